@@ -49,18 +49,20 @@ def jobs(root, groups):
             continue
         try:
             entries = tomllib.loads(manifest.read_text())
-            for entry in _expand(entries.get("picture", [])):
+            for entry in _expand(entries.get("picture", []), entries):
                 yield _picture_job(manifest.parent, entry)
-            for entry in _expand(entries.get("sheet", [])):
+            for entry in _expand(entries.get("sheet", []), entries):
                 yield _sheet_job(manifest.parent, entry)
         except (tomllib.TOMLDecodeError, KeyError) as error:
             raise BakeError(f"{manifest}: {error!r}") from None
 
 
-def _expand(entries):
+def _expand(entries, named_rows=None):
     """Repeats an entry for every row of its `each`, a list of tables or a table of lists, filling in {names}."""
     for entry in entries:
         rows = entry.get("each", [{}])
+        if isinstance(rows, str):
+            rows = (named_rows or {})[rows]
         if isinstance(rows, dict):
             rows = [dict(zip(rows, values)) for values in itertools.product(*rows.values())]
         for row in rows:
