@@ -8,6 +8,7 @@ from pathlib import Path
 
 import files
 import pictures
+import sounds
 from jobs import BakeError, remove_strays, run_all
 
 PROJECT = Path(__file__).resolve().parents[2]
@@ -25,7 +26,8 @@ def main():
     sources, out_dir = options.sources.resolve(), options.out.resolve()
 
     try:
-        jobs = [*pictures.jobs(sources / "pictures", options.groups), *files.jobs(sources / "files", options.groups)]
+        jobs = [*sounds.jobs(sources / "sounds", options.groups), *pictures.jobs(sources / "pictures", options.groups),
+                *files.jobs(sources / "files", options.groups)]
         if not run_all(jobs, out_dir):
             return 1
     except BakeError as error:

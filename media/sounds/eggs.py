@@ -1,0 +1,171 @@
+"""Unwrapping an egg, down to the toy and the party after it."""
+
+from synth.band import APPLAUSE, CELESTA, GLOCKENSPIEL, HARP, MARIMBA, MUSIC_BOX, play
+from synth.foley import (bell, bloop, boing, bubble, clap, clatter, crackle, creak, foil, plastic, pop, ratchet, reed,
+                         slide_whistle, snap, sparkle, squeak, swishes, thud, whoosh, wood)
+from synth.master import sound
+from synth.signals import RATE, at, drift, every, glide, level, mix, rng, samples, shape, sweep, vibrato
+from synth.voice import say
+
+
+@sound("eggs/unwrap1.mp3", 0.4, gain=-2)
+def crinkle():
+    return foil(0.36, 520, 2200, 7000, [0.8, 1, 0.25, 0.9, 0.5, 0])
+
+
+@sound("eggs/unwrap2.mp3", 0.4, gain=-2)
+def rip():
+    tear = sweep(creak(0.28, [130, 420], 1900, [0.3, 0.7, 1, 0])[:samples(0.28)], glide(0.28, [1800, 4500]), 1.6)
+    return mix(foil(0.33, [700, 3500, 200], 1700, 6000, {0: 0.4, 0.6: 1, 0.8: 0.2, 1: 0}), level(tear) * 0.5)
+
+
+@sound("eggs/unwrap3.mp3", 0.4, gain=-2)
+def scrunch():
+    return foil(0.38, 1700, 900, 4000, [0.7, 1, 0.5, 1, 0.6, 0])
+
+
+@sound("eggs/unwrap4.mp3", 0.4, gain=-2)
+def peel():
+    return mix(foil(0.38, [300, 1100, 500], 3200, 8000, [0.5, 0.6, 1, 0]), whoosh(0.36, [1800, 5000]) * 0.35)
+
+
+@sound("eggs/chocolate1.mp3", 0.3)
+def chocolate_snap():
+    return mix(snap(1150), at(0.02, thud(260, 0.08) * 0.5), at(0.08, crackle(0.14, 90, 1200, 3500, [1, 0.2]) * 0.2))
+
+
+@sound("eggs/chocolate2.mp3", 0.3)
+def chocolate_crack():
+    crumbs = crackle(0.2, [260, 60], 800, 2800, [1, 0.6, 0.2], 0.012)
+    return mix(snap(680), at(0.02, thud(170, 0.12) * 0.6), at(0.06, snap(900) * 0.5), at(0.08, crumbs * 0.35))
+
+
+@sound("eggs/stars.mp3", 1.4, room=0.45)
+def rising_sparkle():
+    return mix(play(GLOCKENSPIEL, "C6 E6 G6 A6 C7 E7 G7", 0.075), play(CELESTA, "C5 . G5 . C6 . E6", 0.075) * 0.6)
+
+
+@sound("eggs/stars-2.mp3", 1.4, room=0.45)
+def harp_shimmer():
+    return mix(play(HARP, "C4 E4 G4 A4 C5 D5 E5 G5 A5 C6 D6 E6 G6 C7", 0.045), at(0.55, sparkle(0.45, 6) * 0.25))
+
+
+@sound("eggs/stars-3.mp3", 1.4, gain=-1, room=0.5)
+def twinkles():
+    return mix(play(MUSIC_BOX, "G6 C6 A6 E6 C7 G6 E7", 0.11, velocities=(95, 70)), sparkle(0.95, 15) * 0.6)
+
+
+@sound("eggs/egg-show-1.mp3", 0.6, gain=-1)
+def swoosh_and_ding():
+    return mix(whoosh(0.24, [700, 3200], [0.15, 0.6, 1, 0]) * 0.6, at(0.19, bell("E6", 0.6)))
+
+
+@sound("eggs/egg-show-2.mp3", 0.6, gain=-1, room=0.3)
+def two_note_chime():
+    return play(CELESTA, "G5 C6+E6", 0.13)
+
+
+@sound("eggs/pop-plastic.mp3", 0.22, room=0.1)
+def hollow_capsule():
+    return mix(plastic(900) * 0.4, at(0.008, pop(430, 0.26)))
+
+
+@sound("eggs/pop-plastic-2.mp3", 0.2, room=0.1)
+def cork_capsule():
+    return mix(squeak(0.04, [900, 1300]) * 0.15, at(0.03, pop(760, 0.2)))
+
+
+@sound("eggs/pop-plastic-3.mp3", 0.25, room=0.1)
+def clicking_capsule():
+    return mix(plastic(1400, 0.04) * 0.55, at(0.06, pop(290, 0.24)))
+
+
+@sound("eggs/toy-in-place.mp3", 1.0)
+def toy_lands():
+    plink = mix(play(MARIMBA, "C5+C6"), bell("G6", 0.5) * 0.4)
+    return mix(whoosh(0.52, [3000, 1500, 500]) * 0.55, at(0.48, plink))
+
+
+@sound("eggs/toy-swing.mp3", 0.8, gain=-4)
+def toy_swings():
+    return swishes(0.36, (1300, 1000))
+
+
+@sound("eggs/toy-swing-bounce.mp3", 1.2)
+def toy_zooms():
+    return mix(boing(0.65, ["G3", "E4", "G4"]), at(0.5, boing(0.68, ["E4", "A3", "G3"], 10) * 0.8))
+
+
+@sound("eggs/scaleup.mp3", 1.2, gain=-1)
+def rubber_stretch():
+    stretch = mix(creak(0.7, [70, 150, 390], 620), bloop(0.7, ["C3", "G3", "G4"]) * 0.6)
+    return mix(stretch * 0.75, at(0.62, boing(0.55, ["G4", "C5"], 9, 0.1)))
+
+
+@sound("eggs/scaleup-2.mp3", 1.2, gain=-2)
+def whistle_stretch():
+    return slide_whistle(1.12, {0: "G4", 0.55: "C6", 1: "C6"}, {0: 0.005, 0.5: 0.01, 0.65: 0.09, 1: 0.03}, 8)
+
+
+@sound("eggs/scaleup-3.mp3", 1.2, gain=-1)
+def bubbly_stretch():
+    bubbles = every(0.065, [bubble(240 * 1.13 ** n, 0.11) for n in range(10)])
+    return mix(level(bubbles), at(0.62, bloop(0.52, ["C5", "G5", "G5"], 0.08, [1, 0.6, 0]) * 0.9))
+
+
+def bite(pitch):
+    crunch = crackle(0.11, [900, 200], 700, 3000, [1, 0.5, 0])
+    return mix(say("m40 A60 @50 m90", [pitch, pitch * 1.15, pitch * 0.9], 1.1), at(0.04, crunch * 0.4))
+
+
+@sound("eggs/eat.mp3", 2.2)
+def eat():
+    gulp = mix(bloop(0.13, [420, 170]), at(0.11, bubble(210, 0.18, 2.6)))
+    yum = say("m520", [260, 370, 330, 230], 1.1, volume=[0.7, 1, 0.9, 0.3])
+    return mix(gulp, at(0.42, every(0.29, map(bite, (230, 255, 220, 265))) * 0.8), at(1.6, yum * 0.7))
+
+
+def clapping(seconds, people):
+    def person():
+        return at(rng.uniform(0, 0.15), ratchet(seconds - rng.uniform(0.2, 0.6), rng.uniform(4.5, 6.5), clap))
+
+    return level(mix(clap(), *(person() * rng.uniform(0.4, 1) for _ in range(people))))
+
+
+@sound("aplauz-2sec.mp3", 2.0, gain=-2, room=0.5)
+def applause():
+    return shape(mix(clapping(2, 12), play(APPLAUSE, "C4", hold=2)[:samples(2)] * 0.8), [1, 1, 0.9, 0.6, 0.1])
+
+
+def child_cheers(words, pitch):
+    tune = {0: pitch * 0.8, 0.14: pitch * 0.85, 0.3: pitch * 1.25, 0.7: pitch * 1.2, 1: pitch * rng.uniform(0.8, 1)}
+    speech = say(words, tune, rng.uniform(1.22, 1.42), 0.008, 0.14, volume=[0.7, 1, 0.9, 0.6, 0.1])
+    return speech * drift(len(speech) / RATE, 7, 0.15)
+
+
+@sound("cheer.mp3", 3.0, room=0.7)
+def hooray():
+    children = [child_cheers(f"h50 u{rng.randint(110, 170)} r90 e{rng.randint(500, 800)} e300 i{rng.randint(200, 450)}",
+                             rng.uniform(320, 470)) for _ in range(11)]
+    latecomers = [at(1.15, child_cheers("y90 A350 e300 i250", 440)), at(1.4, child_cheers("w120 u200 h70 u550", 560)),
+                  at(1.6, child_cheers("y80 e450 i300", 380))]
+    crowd = level(every(0.012, children))
+    return mix(crowd, mix(*latecomers) * 0.35, at(0.7, shape(clapping(2.3, 8), [0.3, 1, 0.8, 0.1]) * 0.35))
+
+
+@sound("endingToysToBox.mp3", 1.5)
+def toys_into_box():
+    return mix(clatter(1.1, 9, wood, 260, 620), clatter(1.15, 11, plastic, 600, 1400) * 0.7,
+               at(0.45, squeak(0.13, [1000, 1400, 1100]) * 0.4), at(0.85, bell("E6", 0.5) * 0.3))
+
+
+@sound("balloon-anim-up1.mp3", 3.5, gain=-6, room=0.4)
+def balloon_rises():
+    volume = [0.4, 1, 0.9, 0.6, 0]
+    return mix(slide_whistle(3.4, ["G4", "E5", "E6"], 0.015, 4.5, volume), whoosh(3.4, [600, 2400], volume) * 0.45)
+
+
+@sound("balloon-anim-up2.mp3", 1.5, gain=-4)
+def balloon_drifts():
+    rubber = reed(1.2, glide(1.2, [300, 520, 760]) * vibrato(1.2, [16, 8], 0.06), (700, 1300), volume=[0.6, 1, 0.4, 0])
+    return mix(whoosh(1.45, [500, 1800, 900], {0: 0.2, 0.25: 1, 1: 0}), rubber * 0.55)
