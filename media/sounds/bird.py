@@ -17,4 +17,5 @@ def settles():
 
 @sound("BirdGame/fall.mp3", 0.9, gain=-2)
 def falls():
-    return mix(slide_whistle(0.62, ["E6", "B5", "C5"]) * 0.7, at(0.62, mix(lowpass(eggshell(0.14), 3500), thud(200) * 0.6)))
+    crack = mix(lowpass(eggshell(0.14), 3500), thud(200) * 0.6)
+    return mix(slide_whistle(0.62, ["E6", "B5", "C5"]) * 0.7, at(0.62, crack))

@@ -3,7 +3,7 @@
 from synth.band import GLOCKENSPIEL, play
 from synth.foley import bell, bloop, bubble, metal, pop, tick, whoosh, wood
 from synth.master import sound
-from synth.signals import at, every, mix
+from synth.signals import RATE, at, decay, every, mix
 
 
 @sound("click.mp3", 0.12, gain=-3)
@@ -43,7 +43,7 @@ def button_appears():
 
 @sound("star.mp3", 0.6, gain=-1)
 def star():
-    return mix(play(GLOCKENSPIEL, "G6"), bell("G5", 0.5) * 0.4)
+    return mix(decay(play(GLOCKENSPIEL, "G6")[:RATE]), bell("G5", 0.6) * 0.5, at(0.02, bell("D7", 0.4) * 0.3))
 
 
 @sound("eggs/slider-lock.mp3", 0.3, gain=-3)

@@ -23,4 +23,5 @@ def caught():
 @sound("Games/EggCatch/egg-miss.mp3", 0.4, gain=-1)
 def missed():
     squelch = whoosh(0.26, [2000, 800, 400], {0: 1, 0.3: 0.5, 1: 0}, 1.4) * vibrato(0.26, [45, 20], 0.7)
-    return mix(thud(180) * 0.7, squelch, at(0.08, clatter(0.18, 4, lambda pitch: bubble(pitch, 0.06), 450, 1000) * 0.35))
+    drops = clatter(0.18, 4, lambda pitch: bubble(pitch, 0.06), 450, 1000)
+    return mix(thud(180) * 0.7, squelch, at(0.08, drops * 0.35))

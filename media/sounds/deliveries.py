@@ -52,7 +52,8 @@ def hen_clucks():
 
 @sound("miniGames/chicken-hit.mp3", 1.2)
 def hen_squawks():
-    squawk = say("b20 @70 _30 k20 a170 A260 @70", {0: 420, 0.2: 450, 0.32: 720, 0.8: 860, 1: 640}, 1.45, 0.02, growl=0.4)
+    alarm = {0: 420, 0.2: 450, 0.32: 720, 0.8: 860, 1: 640}
+    squawk = say("b20 @70 _30 k20 a170 A260 @70", alarm, 1.45, 0.02, growl=0.4)
     return mix(every(0.15, map(cluck, (380, 420, 470))) * 0.7, at(0.47, squawk))
 
 
@@ -63,7 +64,8 @@ def scenery_fades():
 
 @sound("miniGames/rabbit-show.mp3", 0.7)
 def rabbit_hops():
-    return every(0.21, [mix(thud(170, 0.08) * 0.5, boing(0.2, [pitch, pitch * 1.9], 20, 0.06)) for pitch in (250, 280, 330)])
+    hops = (250, 280, 330)
+    return every(0.21, [mix(thud(170, 0.08) * 0.5, boing(0.2, [pitch, pitch * 1.9], 20, 0.06)) for pitch in hops])
 
 
 @sound("miniGames/rabbit-egg-down.mp3", 0.4, gain=-2)
@@ -106,7 +108,8 @@ def egg_grows():
 def train():
     def chuff(strength):
         steam = whoosh(0.26, [1300, 750], {0: 0.3, 0.1: 1, 0.4: 0.4, 1: 0}, 2)
-        return mix(steam, thud(140, 0.1) * 0.4, at(0.25, whoosh(0.14, [2400, 1800], [0.6, 1, 0.3, 0], 1.5) * 0.3)) * strength
+        hiss = whoosh(0.14, [2400, 1800], [0.6, 1, 0.3, 0], 1.5)
+        return mix(steam, thud(140, 0.1) * 0.4, at(0.25, hiss * 0.3)) * strength
 
     def toot(seconds):
         return level(mix(*(slide_whistle(seconds, {0: hertz(note) * 0.93, 0.2: note, 1: note}, 0.003)

@@ -150,7 +150,7 @@ def hooray():
     latecomers = [at(1.15, child_cheers("y90 A350 e300 i250", 440)), at(1.4, child_cheers("w120 u200 h70 u550", 560)),
                   at(1.6, child_cheers("y80 e450 i300", 380))]
     crowd = level(every(0.012, children))
-    return mix(crowd, mix(*latecomers) * 0.35, at(0.7, shape(clapping(2.3, 8), [0.3, 1, 0.8, 0.1]) * 0.35))
+    return mix(crowd, mix(*latecomers) * 0.35, at(0.7, shape(clapping(2.3, 8), [0.3, 1, 0.9, 0.2]) * 0.5))
 
 
 @sound("endingToysToBox.mp3", 1.5)

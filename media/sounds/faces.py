@@ -35,8 +35,9 @@ def yawn():
 
 @sound("faces/face-6.mp3", 0.7, gain=-1)
 def raspberry():
-    lips = mix(creak(0.55, [38, 52, 44, 28], 420), whoosh(0.55, 2200, HELD, 2) * vibrato(0.55, [38, 52, 44, 28], 0.9) * 0.25)
-    return mix(lips, say("u550", [250, 290, 220]) * vibrato(0.55, [38, 52, 44, 28], 0.9) * 0.7)
+    flaps = [38, 52, 44, 28]
+    lips = mix(creak(0.55, flaps, 420), whoosh(0.55, 2200, HELD, 2) * vibrato(0.55, flaps, 0.9) * 0.25)
+    return mix(lips, say("u550", [250, 290, 220]) * vibrato(0.55, flaps, 0.9) * 0.7)
 
 
 @sound("faces/face-7.mp3", 0.7, gain=-1)

@@ -13,7 +13,8 @@ def chute(pitch, seconds, rebounds):
 
 
 def eggs_in_bowl(seconds, count):
-    return level(mix(clatter(seconds, count, plastic, 650, 1400), clatter(seconds, count // 3, glass, 1750, 1900) * 0.3))
+    bowl = clatter(seconds, count // 3, glass, 1750, 1900)
+    return level(mix(clatter(seconds, count, plastic, 650, 1400), bowl * 0.3))
 
 
 def slurp(low, high, gurgle):
@@ -53,13 +54,15 @@ def a_few_eggs_fall():
 
 @sound("gumball/Eggs-fall2.mp3", 1.0)
 def seven_eggs_fall():
-    eggs = [bounces(lambda: plastic(pitch), rng.uniform(0.1, 0.16), 4) for pitch in (900, 1150, 760, 1300, 840, 1050, 700)]
+    pitches = (900, 1150, 760, 1300, 840, 1050, 700)
+    eggs = [bounces(lambda: plastic(pitch), rng.uniform(0.1, 0.16), 4) for pitch in pitches]
     return mix(level(every(0.09, eggs)), clatter(0.55, 7, glass, 1750, 1900) * 0.35)
 
 
 @sound("gumball/Eggs-shake1.mp3", 1.0)
 def crank():
-    return mix(ratchet(0.42, [14, 22], lambda: mix(metal(820, 0.05), wood(480, 0.05))) * 0.7, at(0.45, eggs_in_bowl(0.36, 14)))
+    turn = ratchet(0.42, [14, 22], lambda: mix(metal(820, 0.05), wood(480, 0.05)))
+    return mix(turn * 0.7, at(0.45, eggs_in_bowl(0.36, 14)))
 
 
 @sound("gumball/Game3-Eggs-shake2.mp3", 4.0, gain=-1)
@@ -91,4 +94,5 @@ def machine_rocks():
 
 @sound("gumball/Machine-shake2.mp3", 0.9)
 def machine_clunks():
-    return every(0.27, [mix(metal(pitch, 0.3), thud(130) * 0.7, eggs_in_bowl(0.18, 5) * 0.5) for pitch in (230, 190, 215)])
+    clunks = (230, 190, 215)
+    return every(0.27, [mix(metal(pitch, 0.3), thud(130) * 0.7, eggs_in_bowl(0.18, 5) * 0.5) for pitch in clunks])

@@ -18,7 +18,7 @@ def home_tune():
     return score("home", swing=0.6)
 
 
-@loop("PipeSliding/loop.mp3", gain=-1, room=0.3)
+@loop("PipeSliding/loop.mp3", gain=-0.5, room=0.3)
 def pipe_tune():
     return score("pipe")
 

@@ -21,7 +21,8 @@ def wow_chime():
 
 @sound("firstseen3.mp3", 1.0, gain=-1, room=0.4)
 def bell_run():
-    return mix(play(GLOCKENSPIEL, "E7 C7 G6 E6 G6 C7 E7 C7+G7", 0.055), play(KALIMBA, "C5 . . . G5 . . C6", 0.055) * 0.6)
+    run = play(GLOCKENSPIEL, "E7 C7 G6 E6 G6 C7 E7 C7+G7", 0.055)
+    return mix(run, play(KALIMBA, "C5 . . . G5 . . C6", 0.055) * 0.6)
 
 
 @sound("eggs/toy-swing-shake.mp3", 1.3, gain=-3)
@@ -38,7 +39,8 @@ def toy_spins():
 @sound("type4/egg4-open.mp3", 2.4)
 def lid_flies_off():
     rising = {0: 0.35, 0.95: 1, 1: 0.2}
-    whirr = mix(motor(2, [90, 190, 520], rising), shape(ratchet(1.97, [8, 38], lambda: plastic(1300, 0.03)), rising) * 0.5)
+    cogs = ratchet(1.97, [8, 38], lambda: plastic(1300, 0.03))
+    whirr = mix(motor(2, [90, 190, 520], rising), shape(cogs, rising) * 0.5)
     return mix(whirr * 0.6, at(2, mix(pop(480, 0.2), bell("C6", 0.4) * 0.4)))
 
 
@@ -62,7 +64,8 @@ def prop_steps():
 @sound("type4/egg4-moveupdown-2.mp3", 1.25, gain=-2)
 def prop_seesaws():
     up, down = ([110, 260], 820), ([210, 90], 620)
-    return every(0.24, [mix(wood(body / 1.6) * 0.5, creak(0.2, rate, body, SWELL)) for rate, body in (up, down, up, down, up)])
+    beats = (up, down, up, down, up)
+    return every(0.24, [mix(wood(body / 1.6) * 0.5, creak(0.2, rate, body, SWELL)) for rate, body in beats])
 
 
 @sound("type4/egg4-moveleftright-1.mp3", 1.3, gain=-3)

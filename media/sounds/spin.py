@@ -8,7 +8,8 @@ from synth.signals import at, mix, rng, shape
 
 @sound("miniGames/wheel-spinning.mp3", 5.0, gain=-3)
 def wheel_spins():
-    pegs = ratchet(4.6, {0: 24, 0.3: 19, 0.7: 8, 1: 2.5}, lambda: mix(wood(rng.uniform(850, 930), 0.06), plastic(1500) * 0.4))
+    slowing = {0: 24, 0.3: 19, 0.7: 8, 1: 2.5}
+    pegs = ratchet(4.6, slowing, lambda: mix(wood(rng.uniform(850, 930), 0.06), plastic(1500) * 0.4))
     return mix(pegs, whoosh(3, [900, 400], [0.6, 1, 0.4, 0]) * 0.15, at(4.68, wood(700) * 0.5))
 
 

@@ -56,7 +56,8 @@ def xylophone():
 
 @sound("eggs/click-toy-9.mp3", 0.6, gain=-1)
 def duck():
-    return every(0.27, [say("w25 A130 a50 k15", [pitch, pitch * 1.1, pitch * 0.8], 1.55, growl=0.7) for pitch in (270, 240)])
+    quacks = (270, 240)
+    return every(0.27, [say("w25 A130 a50 k15", [pitch, pitch * 1.1, pitch * 0.8], 1.55, growl=0.7) for pitch in quacks])
 
 
 @sound("eggs/click-toy-10.mp3", 0.6, gain=-2)
@@ -75,4 +76,5 @@ def party_blower():
 @sound("eggs/click-toy-12.mp3", 0.6, gain=-1)
 def drum_roll():
     snare, splash = "D2 ", "G3"
-    return mix(play(DRUMS, snare * 7, 0.042, velocities=(55, 90)), at(0.3, mix(play(DRUMS, splash) * 0.5, thud(200) * 0.7)))
+    taps = play(DRUMS, snare * 7, 0.042, velocities=(55, 90))
+    return mix(taps, at(0.3, mix(play(DRUMS, splash) * 0.5, thud(200) * 0.7)))

@@ -14,7 +14,7 @@ from jobs import BakeError
 
 from . import midi
 from .midi import Note
-from .signals import key_of, level, mix, rng, samples
+from .signals import key_of, level, lowpass, mix, rng, samples
 
 SOUNDFONT = Path("/usr/share/sounds/sf3/MuseScore_General_Lite.sf3")
 RELEASE = 1.5  # Seconds that an instrument may ring after its last note.
@@ -22,6 +22,9 @@ RELEASE = 1.5  # Seconds that an instrument may ring after its last note.
 # (bank, program)
 CELESTA, GLOCKENSPIEL, MUSIC_BOX, VIBRAPHONE, MARIMBA, XYLOPHONE = ((0, program) for program in range(8, 14))
 PIZZICATO, HARP, KALIMBA, APPLAUSE, DRUMS = (0, 45), (0, 46), (0, 108), (0, 126), (128, 0)
+
+MELLOWED = {GLOCKENSPIEL: 3500, DRUMS: 7000}  # Hertz above which these would be shrill.
+LATE = {PIZZICATO: 0.02}  # Seconds that these take to speak, and so must play early.
 
 
 @cache
@@ -60,7 +63,7 @@ def _perform(instrument, notes):
             fluid.fluid_synth_noteon(synth, 0, key, velocity)
             buffer = ctypes.c_void_p(stereo[start:].ctypes.data)
             fluid.fluid_synth_write_float(synth, end - start, buffer, 0, 2, buffer, 1, 2)
-    return level(stereo.mean(axis=1, dtype=float))
+    return level(lowpass(stereo.mean(axis=1, dtype=float), MELLOWED.get(instrument, 10000)))
 
 
 def play(instrument, notes, step=0.08, hold=1.0, velocities=(80, 95)):
@@ -92,13 +95,14 @@ class Scores:
         def seconds(beats):
             return beat * (beats // 1 + np.interp(beats % 1, (0, 0.5, 1), (0, swing, 1)))
 
-        def by_hand(note):
-            return Note(seconds(note.start) + rng.uniform(0, 0.005), seconds(note.end) - 0.005, note.key,
-                        min(127, note.velocity + rng.randint(-5, 6)))
+        def by_hand(note, early):
+            start = max(0, seconds(note.start) - early) + rng.uniform(0, 0.005)
+            return Note(start, seconds(note.end) - early, note.key, min(127, note.velocity + rng.randint(-5, 6)))
 
         def stem(voice):
             angle = voice.pan / 128 * np.pi / 2
-            sound = _perform((voice.bank, voice.program), [by_hand(note) for note in voice.notes])
+            instrument = voice.bank, voice.program
+            sound = _perform(instrument, [by_hand(note, LATE.get(instrument, 0)) for note in voice.notes])
             return np.outer(sound * (voice.volume / 127) ** 2, (np.cos(angle), np.sin(angle)))
 
         return mix(*map(stem, voices)), beat * 4 * math.ceil(max(voice.notes[-1].end for voice in voices) / 4)

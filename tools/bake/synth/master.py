@@ -14,7 +14,7 @@ from jobs import BakeError
 from .signals import RATE, fade, gain_of, highpass, level, lowpass, power, reverberate, rng, samples
 
 EFFECT_LOUDNESS = -17  # Decibels, of an effect's loudest moment.
-LOOP_LOUDNESS = -13.5  # Decibels, on average: music is played at a tenth of full volume.
+LOOP_LOUDNESS = -14.5  # Decibels, on average: music is played at a tenth of full volume.
 CEILING = gain_of(-2.5)  # Leaves room for the encoder's overshoot.
 
 

@@ -30,7 +30,7 @@ PHONES = {
     "y": Phone((270, 2200, 3000), 0.55),
     "r": Phone((380, 1100, 1500), 0.65),
     "l": Phone((350, 1150, 2750), 0.55, closed=0.3),
-    "m": Phone((270, 1000, 2200), 0.55, closed=1),
+    "m": Phone((300, 1100, 2200), 0.55, closed=1),
     "b": Phone((220, 800, 2200), 0.15, closed=1),
     "p": Phone((450, 900, 2100), 0, 0.3),
     "k": Phone((400, 1750, 2200), 0, 0.4),
@@ -65,15 +65,16 @@ def say(words, pitches, size=1.25, wobble=0.012, breathy=0.06, growl=0.0, volume
     closed = switched([phone.closed for phone in phones])
 
     def mouth(frequency, moment):
-        gain = 1 / (1 + closed[moment] * (frequency / (650 * size)) ** 1.5)
+        gain = np.exp(np.minimum(frequency / size, 4500) ** 2 / 7e6)  # What the formants above ours would add.
+        gain = gain / (1 + closed[moment] * frequency / (1200 * size))
         for centre in [track[moment] for track in formants] + [high * size for high in HIGH_FORMANTS]:
-            gain = gain * resonance(frequency, centre, 85 * size + centre * 0.055)
+            gain = gain * resonance(frequency, centre, (90 + 130 * closed[moment]) * size + centre * 0.055)
         return gain
 
     pitch = glide(seconds, pitches) * vibrato(seconds, 6.5, wobble) * drift(seconds, 90, 0.005 + growl * 0.02)
     phase = TAU * cycles(pitch)
     numbers = np.arange(1, int(6000 * size / pitch.min()))[:, None]
-    gains = mouth(numbers * pitch[::STEP], moments[::STEP]) / numbers ** 1.15
+    gains = mouth(numbers * pitch[::STEP], moments[::STEP]) / numbers
     gains /= np.linalg.norm(gains, axis=0)
     glottis = sum((np.interp(moments, moments[::STEP], gain) * np.exp(1j * n * phase)).real
                   for n, gain in enumerate(gains, 1))
