@@ -56,8 +56,8 @@ def xylophone():
 
 @sound("eggs/click-toy-9.mp3", 0.6, gain=-1)
 def duck():
-    quacks = (270, 240)
-    return every(0.27, [say("w25 A130 a50 k15", [pitch, pitch * 1.1, pitch * 0.8], 1.55, growl=0.7) for pitch in quacks])
+    quacks = [say("w25 A130 a50 k15", [pitch, pitch * 1.1, pitch * 0.8], 1.55, growl=0.7) for pitch in (270, 240)]
+    return every(0.27, quacks)
 
 
 @sound("eggs/click-toy-10.mp3", 0.6, gain=-2)
