@@ -1,0 +1,36 @@
+#include "app/scene_table.h"
+
+#include "home/hand_overs.h"
+#include "home/main_menu.h"
+
+namespace fennel {
+namespace {
+
+using Maker = Ref<Scene> (*)(const SceneEntry&, App&);
+
+template <class T>
+Ref<Scene> make(const SceneEntry& entry, App& app) {
+  return *new T(entry, app);
+}
+
+constexpr std::pair<const char*, Maker> sceneTable[] = {
+    {"mainMenu", make<MainMenu>},
+    {"redirect", make<Redirect>},
+    {"scene-redirect", make<SceneRedirect>},
+    {"transition-helper-ADS", make<AdvertHandOver>},
+    {"replay-helper", make<ReplayHelper>},
+};
+
+}  // namespace
+
+void defineScenes(App& app) {
+  for (const auto& [name, maker] : sceneTable) {
+    app.engine.scenes.define(name, [&app, make = maker](const SceneEntry& entry) { return make(entry, app); });
+  }
+}
+
+bool isSceneName(std::string_view name) {
+  return std::ranges::any_of(sceneTable, [name](const auto& row) { return row.first == name; });
+}
+
+}  // namespace fennel

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "services/app.h"
+
+namespace fennel {
+
+// Gives every scene its name, which is all that scenes know of each other.
+void defineScenes(App& app);
+
+bool isSceneName(std::string_view name);
+
+}  // namespace fennel

@@ -1,0 +1,176 @@
+#include "engine/audio/audio.h"
+
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <thread>
+
+#include "engine/audio/mixer.h"
+
+namespace fennel {
+
+// Decodes clips on a thread of its own, ahead of their first playing.
+class Audio::Loader {
+ public:
+  void add(const Sound& sound) {
+    const std::scoped_lock lock(mutex_);
+    queue_.push_back(sound);
+    added_.notify_one();
+  }
+
+ private:
+  void work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (added_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
+      const Sound sound = queue_.front().lock();
+      queue_.pop_front();
+      lock.unlock();
+      if (sound) sound->decode();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable_any added_;
+  std::deque<std::weak_ptr<Clip>> queue_;
+  std::jthread thread_{[this](const std::stop_token& stop) { work(stop); }};
+};
+
+Audio::Audio(Scheduler& scheduler, const Folder& media, Journal& journal, Output output)
+    : Owner(scheduler), media_(media), journal_(journal), output_(output) {
+  if (output == Output::recording) mixer_ = Mixer::openLoopback();
+  if (output != Output::soundCard) return;
+  mixer_ = Mixer::openSoundCard();
+  if (mixer_) {
+    loader_ = std::make_unique<Loader>();
+  } else {
+    journal_.print("no sound card: playing silently");
+  }
+}
+
+Audio::~Audio() = default;
+
+Sound Audio::loadSound(const std::string& file) { return load(file, false); }
+
+Sound Audio::loadStream(const std::string& file) { return load(file, true); }
+
+Sound Audio::load(const std::string& file, bool streamed) {
+  std::weak_ptr<Clip>& known = loaded_[{file, streamed}];
+  if (Sound sound = known.lock()) return sound;
+  if (!media_.holds(file)) {
+    journal_.missing(file);
+    return nullptr;
+  }
+  Sound sound = std::make_shared<Clip>(file, media_.path(file), mixer_ && !streamed ? Clip::Keep::samples : Clip::Keep::lengthOnly);
+  known = sound;
+  if (loader_) loader_->add(sound);
+  return sound;
+}
+
+std::optional<Time> Audio::length(const Sound& sound) {
+  if (!sound) return std::nullopt;
+  const auto length = sound->length();
+  if (!length) journal_.missing(sound->file());
+  return length;
+}
+
+Task Audio::play(int channel, const Sound& sound, Playing how) {
+  const auto soundLength = length(sound);
+  if (!soundLength) return {};
+  stop(channel);
+
+  Channel& state = at(channel);
+  state.sound = sound;
+  state.left = *soundLength;
+  state.loop = how.loop;
+  state.playing = std::make_shared<Activity>(life());
+  scheduler().addOther(state.playing);
+  setPitch(channel, 1);
+  if (how.fadeIn > 0ms) {
+    state.fade = Fade{0, state.volume, now(), how.fadeIn};
+    applyVolume(channel, 0);
+  }
+  if (mixer_) mixer_->play(channel - 1, *sound, how.loop);
+  journal_.note(event::Sound{sound->file(), channel});
+  return Task(state.playing);
+}
+
+void Audio::stop(int channel) {
+  Channel& state = at(channel);
+  if (mixer_) mixer_->stop(channel - 1);
+  if (state.playing) state.playing->cancel();
+  if (state.fade) applyVolume(channel, state.fade->to);
+  state = {.volume = state.volume};
+}
+
+void Audio::stopAll() {
+  for (int channel = 1; channel <= channelCount; ++channel) stop(channel);
+}
+
+void Audio::pause(int channel) { setPaused(channel, true); }
+
+void Audio::pauseAll() {
+  for (int channel = 1; channel <= channelCount; ++channel) pause(channel);
+}
+
+void Audio::resume(int channel) { setPaused(channel, false); }
+
+void Audio::setPaused(int channel, bool paused) {
+  if (!at(channel).sound) return;
+  at(channel).paused = paused;
+  if (mixer_) mixer_->setPaused(channel - 1, paused);
+}
+
+void Audio::setVolume(int channel, double volume) {
+  at(channel).fade.reset();
+  applyVolume(channel, volume);
+}
+
+void Audio::fade(int channel, double volume, Time time) { at(channel).fade = Fade{at(channel).volume, volume, now(), time}; }
+
+void Audio::applyVolume(int channel, double volume) {
+  at(channel).volume = std::clamp(volume, 0.0, 1.0);
+  if (mixer_) mixer_->setGain(channel - 1, at(channel).volume);
+}
+
+void Audio::setPitch(int channel, double pitch) {
+  at(channel).pitch = std::max(pitch, 0.01);
+  if (mixer_) mixer_->setPitch(channel - 1, at(channel).pitch);
+}
+
+Audio::Status Audio::status(int channel) const {
+  const Channel& state = channels_.at(channel - 1);
+  return {state.sound ? state.sound->file() : "", state.volume, state.pitch, state.loop, state.paused};
+}
+
+int Audio::loadedCount() const {
+  return static_cast<int>(std::ranges::count_if(loaded_, [](const auto& entry) { return !entry.second.expired(); }));
+}
+
+void Audio::setResting(bool resting) {
+  for (int channel = 1; mixer_ && channel <= channelCount; ++channel) {
+    mixer_->setPaused(channel - 1, resting || at(channel).paused);
+  }
+}
+
+void Audio::advance() {
+  if (mixer_) mixer_->feedStreams();
+  if (mixer_ && output_ == Output::recording) mixer_->render(recording_, Mixer::rate / framesPerSecond);
+
+  for (int channel = 1; channel <= channelCount; ++channel) {
+    Channel& state = at(channel);
+    if (const auto fade = state.fade) {
+      const double progress = now() < fade->start + fade->time ? (now() - fade->start) / fade->time : 1;
+      applyVolume(channel, std::lerp(fade->from, fade->to, progress));
+      if (progress == 1) state.fade.reset();
+    }
+    if (!state.sound || state.paused || state.loop) continue;
+    state.left -= frameTime * state.pitch;
+    if (state.left > 1us) continue;
+    // The voice is left to ring out, as the sound card runs a little behind the game clock.
+    state.sound.reset();
+    std::exchange(state.playing, nullptr)->finish();
+  }
+}
+
+}  // namespace fennel

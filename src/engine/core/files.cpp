@@ -1,0 +1,97 @@
+#include "engine/core/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/error.h"
+
+namespace fennel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenFile {
+ public:
+  OpenFile(const std::string& path, int flags) : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+
+  bool read(std::string& content) const {
+    char block[16384];
+    ssize_t count = 0;
+    while (descriptor_ >= 0 && (count = ::read(descriptor_, block, sizeof block)) > 0) content.append(block, count);
+    return descriptor_ >= 0 && count == 0;
+  }
+
+  bool write(std::string_view content) const {
+    while (descriptor_ >= 0 && !content.empty()) {
+      const ssize_t count = ::write(descriptor_, content.data(), content.size());
+      if (count < 0) return false;
+      content.remove_prefix(count);
+    }
+    return descriptor_ >= 0;
+  }
+
+  bool sync() const { return descriptor_ >= 0 && ::fsync(descriptor_) == 0; }
+
+ private:
+  int descriptor_;
+};
+
+std::string makeScratchFolder() {
+  std::string pattern = fs::temp_directory_path() / "fennelcups-XXXXXX";
+  if (!::mkdtemp(pattern.data())) throw Error(fmt::format("cannot make {}: {}", pattern, std::strerror(errno)));
+  return pattern;
+}
+
+}  // namespace
+
+std::optional<std::string> readFile(const std::string& path) {
+  std::string content;
+  if (!OpenFile(path, O_RDONLY).read(content)) return std::nullopt;
+  return content;
+}
+
+void replaceFile(const std::string& path, std::string_view content) {
+  const std::string draft = path + ".new";
+  const auto require = [&](bool done) {
+    if (done) return;
+    const std::string reason = std::strerror(errno);
+    ::unlink(draft.c_str());
+    throw Error(fmt::format("cannot write {}: {}", path, reason));
+  };
+
+  const fs::path folder = fs::path(path).parent_path();
+  std::error_code shownByOpening;
+  fs::create_directories(folder, shownByOpening);
+
+  // Renaming would get round a file that its owner has made read-only.
+  require(::access(path.c_str(), W_OK) == 0 || errno == ENOENT);
+  const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+  require(file.write(content) && file.sync());
+  require(::rename(draft.c_str(), path.c_str()) == 0);
+  require(OpenFile(folder, O_RDONLY | O_DIRECTORY).sync());
+}
+
+bool Folder::holds(std::string_view file) const {
+  const std::string full = path(file);
+  std::error_code error;
+  return fs::is_regular_file(full, error) && ::access(full.c_str(), R_OK) == 0;
+}
+
+ScratchFolder::ScratchFolder() : Folder(makeScratchFolder()) {}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  fs::remove_all(root(), ignored);
+}
+
+}  // namespace fennel

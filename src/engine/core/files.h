@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fennel {
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> readFile(const std::string& path);
+
+// Replaces the file so that a crash or a power cut leaves either the old or the new content. Throws Error.
+void replaceFile(const std::string& path, std::string_view content);
+
+// A folder whose files are named by relative paths.
+class Folder {
+ public:
+  explicit Folder(std::string root) : root_(std::move(root)) {}
+
+  const std::string& root() const { return root_; }
+  std::string path(std::string_view file) const { return root_ + '/' + std::string(file); }
+  bool holds(std::string_view file) const;
+  std::optional<std::string> read(std::string_view file) const { return readFile(path(file)); }
+
+ private:
+  std::string root_;
+};
+
+// A new folder in the system's temporary folder, deleted with this object.
+class ScratchFolder : public Folder {
+ public:
+  ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder();
+};
+
+}  // namespace fennel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "engine/core/files.h"
+#include "engine/core/journal.h"
+
+namespace fennel {
+
+// What the game remembers between runs: one JSON file, replaced whole at every save.
+class Preferences {
+ public:
+  // A table from names to true.
+  using Flags = std::set<std::string, std::less<>>;
+  using Value = std::variant<std::string, double, Flags>;
+
+  static constexpr std::string_view fileName = "preferences.json";
+
+  // A file that cannot be read is kept aside under another name, and the game starts afresh.
+  Preferences(const Folder& data, Journal& journal);
+  ~Preferences();
+
+  // A value of another type counts as missing.
+  std::optional<std::string> text(const std::string& key) const;
+  std::optional<double> number(const std::string& key) const;
+  std::optional<int> count(const std::string& key) const;
+  std::optional<Flags> flags(const std::string& key) const;
+
+  // Answers whether the value is on disk. If not, that is reported, the value is kept, and the next save tries again.
+  bool save(const std::string& key, const Value& value);
+
+ private:
+  struct Document;
+
+  bool setAside();
+
+  std::string path_;
+  Journal& journal_;
+  std::unique_ptr<Document> document_;
+  std::string onDisk_;
+  bool unreadableInTheWay_ = false;
+};
+
+}  // namespace fennel

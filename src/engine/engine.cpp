@@ -1,0 +1,87 @@
+#include "engine/engine.h"
+
+#include "engine/render/window.h"
+
+namespace fennel {
+namespace {
+
+Pictures::Options pictureOptions(const Screen& screen, const ContentArea& content, bool drawsEveryFrame) {
+  return {.useTwins = screen.scale >= content.twinsFromScale, .decodeAhead = drawsEveryFrame};
+}
+
+}  // namespace
+
+Engine::Engine(Surroundings surroundings, const ContentArea& content)
+    : window_(std::move(surroundings.window)),
+      media(std::move(surroundings.mediaFolder)),
+      data(std::move(surroundings.dataFolder)),
+      journal(std::move(surroundings.journal)),
+      random(surroundings.seed),
+      display(scheduler, {surroundings.pixels, content.size}, media, journal,
+              pictureOptions({surroundings.pixels, content.size}, content, window_ != nullptr)),
+      input(display.stage()),
+      scenes(display, input, journal),
+      audio(scheduler, media, journal, surroundings.sound),
+      preferences(data, journal),
+      device(std::move(surroundings.device), scheduler, journal),
+      plugin(journal) {}
+
+Engine::~Engine() { shutDown(); }
+
+void Engine::step() {
+  endEvent();
+  if (frames_ == 0) device.lifecycle.emit(Lifecycle::start);
+  physics.step();
+  scheduler.advanceTo(Time(1s) * static_cast<double>(++frames_) / framesPerSecond);
+  display.spriteTick.emit();
+  audio.advance();
+  scenes.update();
+  scheduler.frameTick.emit();
+  endEvent();
+}
+
+void Engine::endEvent() {
+  scheduler.sweep();
+  display.freeRemoved();
+}
+
+void Engine::setResting(bool resting) {
+  if (std::exchange(resting_, resting) == resting) return;
+  if (resting) input.cancelTouches();
+  device.lifecycle.emit(resting ? Lifecycle::suspend : Lifecycle::resume);
+  audio.setResting(resting);
+}
+
+Window& Engine::window() {
+  if (!window_) window_ = std::make_shared<Window>(Window::Options{.mode = Window::Mode::offscreen, .size = display.screen.pixels});
+  return *window_;
+}
+
+void Engine::draw() {
+  display.paint(window());
+  window().present();
+}
+
+Bitmap Engine::screenshot() {
+  display.paint(window());
+  return window().readPixels();
+}
+
+void Engine::shutDown() {
+  physics.stop();
+  display.stage().removeChildren();
+  scheduler.stopEverything();
+  display.freeRemoved();
+}
+
+Engine::Stats Engine::stats() const {
+  return {.nodes = display.nodeCount(),
+          .tweens = scheduler.tweenCount(),
+          .timers = scheduler.timerCount(),
+          .listeners = scheduler.listenerCount(),
+          .bodies = physics.bodyCount(),
+          .sounds = audio.loadedCount(),
+          .textureBytes = display.pictures.bytesInUse()};
+}
+
+}  // namespace fennel

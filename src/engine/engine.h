@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/audio/audio.h"
+#include "engine/core/error.h"
+#include "engine/core/random.h"
+#include "engine/device/ad_plugin.h"
+#include "engine/device/device.h"
+#include "engine/device/preferences.h"
+#include "engine/display/display.h"
+#include "engine/physics/physics.h"
+#include "engine/scenes/scene_manager.h"
+
+namespace fennel {
+
+// All that a run depends on from outside. The same surroundings and the same touches give the same run.
+struct Surroundings {
+  std::string mediaFolder;
+  std::string dataFolder;
+  Vec2 pixels{720, 1280};
+  std::uint64_t seed = 1;
+  Audio::Output sound = Audio::Output::silence;
+  Device::Traits device;
+  Journal::Outlets journal;
+  std::shared_ptr<Window> window;  // Without one, a hidden window is opened when something is first drawn.
+};
+
+struct ContentArea {
+  Vec2 size;
+  double twinsFromScale = 1.3;  // From this many pixels to a unit on, "-hd" pictures are drawn.
+};
+
+// The platform on which the game runs, and its frame.
+class Engine {
+  std::shared_ptr<Window> window_;  // First, because every texture has to go before it does.
+
+ public:
+  Engine(Surroundings surroundings, const ContentArea& content);
+  ~Engine();
+
+  const Folder media;
+  const Folder data;
+  Journal journal;
+  Random random;
+  Scheduler scheduler;
+  Display display;
+  Input input;
+  SceneManager scenes;
+  Physics physics;
+  Audio audio;
+  Preferences preferences;
+  Device device;
+  AdPlugin plugin;
+
+  // Advances the game clock by one frame: physics, timers and tweens, sprites, sounds, scene effects, frame listeners.
+  void step();
+  // A resting game is minimised: it is told so and falls silent, and is not to be stepped.
+  void setResting(bool resting);
+  bool resting() const { return resting_; }
+
+  Window& window();
+  void draw();
+  Bitmap screenshot();
+
+  // Removes everything from the stage and stops whatever runs, while the game's own services are still there.
+  void shutDown();
+
+  struct Stats {
+    int nodes, tweens, timers, listeners, bodies, sounds;
+    std::size_t textureBytes;
+    friend bool operator==(const Stats&, const Stats&) = default;
+  };
+  Stats stats() const;
+
+ private:
+  void endEvent();
+
+  std::int64_t frames_ = 0;
+  bool resting_ = false;
+};
+
+}  // namespace fennel

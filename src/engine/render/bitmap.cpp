@@ -1,0 +1,90 @@
+#include "engine/render/bitmap.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <memory>
+#include <mutex>
+
+#include "engine/core/error.h"
+#include "engine/core/files.h"
+
+namespace fennel {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+
+void startCodecs() {
+  static std::once_flag once;
+  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+unsigned bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+  unsigned value = 0;
+  for (const char byte : bytes.substr(at, length)) value = value << 8 | static_cast<unsigned char>(byte);
+  return value;
+}
+
+std::optional<Vec2> measurePng(std::string_view bytes) {
+  if (bytes.size() < 45 || !bytes.ends_with("IEND\xae\x42\x60\x82")) return std::nullopt;
+  return Vec2{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+}
+
+std::optional<Vec2> measureJpeg(std::string_view bytes) {
+  if (!bytes.ends_with("\xff\xd9")) return std::nullopt;
+  for (std::size_t at = 2; at + 9 < bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
+    const unsigned marker = bigEndian(bytes, at, 2);
+    const bool startsFrame = marker >= 0xffc0 && marker <= 0xffc2;
+    if (startsFrame) return Vec2{bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::from(SDL_Surface* surface) {
+  Surface source(surface);
+  if (source && source->format->palette) source.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+  if (!source) return std::nullopt;
+
+  Bitmap bitmap{.width = source->w, .height = source->h, .opaque = source->format->Amask == 0};
+  bitmap.pixels.resize(static_cast<std::size_t>(source->w) * source->h);
+  if (SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
+                        SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), source->w * 4) != 0) {
+    return std::nullopt;
+  }
+  if (bitmap.opaque) return bitmap;
+  for (Pixel& pixel : bitmap.pixels) {
+    if (pixel.a == 255) continue;
+    for (auto* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+  }
+  return bitmap;
+}
+
+std::optional<Bitmap> Bitmap::decode(const std::string& path) {
+  startCodecs();
+  return from(IMG_Load(path.c_str()));
+}
+
+std::optional<Vec2> Bitmap::measure(const std::string& path) {
+  const std::string bytes = readFile(path).value_or("");
+  if (bytes.starts_with("\x89PNG")) return measurePng(bytes);
+  if (bytes.starts_with("\xff\xd8")) return measureJpeg(bytes);
+  return std::nullopt;
+}
+
+void Bitmap::turnBrightnessIntoAlpha() {
+  opaque = false;
+  for (Pixel& pixel : pixels) pixel = {pixel.g, pixel.g, pixel.g, pixel.g};
+}
+
+void Bitmap::savePng(const std::string& path) const {
+  startCodecs();
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_RGBA32));
+  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    throw Error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
+  }
+}
+
+}  // namespace fennel

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/color.h"
+#include "engine/render/bitmap.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace fennel {
+
+// Pixels that a painter can draw with. It must not outlive its painter.
+class Texture {
+ public:
+  Texture(SDL_Texture* handle, Vec2 size, bool opaque) : handle_(handle), size_(size), opaque_(opaque) {}
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  Vec2 size() const { return size_; }
+
+ private:
+  friend class Painter;
+
+  SDL_Texture* handle_;
+  Vec2 size_;
+  bool opaque_;
+};
+
+struct Vertex {
+  Vec2 position;  // In pixels of the window.
+  Vec2 uv;
+  Color color;
+};
+
+inline constexpr Rect wholeTexture{0, 0, 1, 1};
+
+// Draws triangles into the window, batching those that share a texture and a blend mode.
+class Painter {
+ public:
+  explicit Painter(SDL_Renderer* renderer);
+  ~Painter();
+
+  // Starts a frame that is drawn inside `viewport`, with black around it.
+  void begin(const Rect& viewport, Color background);
+  void flush();
+
+  // Whether anything inside these pixels would show.
+  bool sees(const Rect& pixels) const;
+
+  void triangles(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture, Blend blend);
+  void quad(const Transform& toPixels, const Rect& box, const Texture& texture, const Rect& uv, Color color, Blend blend);
+
+  void pushClip(const Rect& pixels);
+  void popClip();
+
+  // What is drawn between these two is gathered on a clear layer, cut to the box (and to the mask, which fills the box),
+  // and then drawn as one picture.
+  void beginLayer(const Transform& toPixels, const Rect& box);
+  void endLayer(const Transform& toPixels, const Rect& box, const Texture* mask, Color color, Blend blend);
+
+  std::unique_ptr<Texture> upload(const Bitmap& bitmap);
+  std::unique_ptr<Texture> halve(const Texture& texture);
+
+ private:
+  struct State;
+
+  std::unique_ptr<Texture> create(Vec2 size, int access, bool opaque);
+  void aim();
+
+  SDL_Renderer* renderer_;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace fennel

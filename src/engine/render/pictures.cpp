@@ -1,0 +1,87 @@
+#include "engine/render/pictures.h"
+
+#include <future>
+
+namespace fennel {
+namespace {
+
+// Smoothing between neighbouring texels hides shrinking up to about this factor.
+constexpr double mostShrinking = 1.7;
+
+std::string twinOf(std::string file) { return file.insert(std::min(file.rfind('.'), file.size()), "-hd"); }
+
+}  // namespace
+
+struct Picture::Decoding {
+  std::future<std::optional<Bitmap>> bitmap;
+};
+
+Picture::Picture(Source source, Use use, bool decodeAhead, Journal& journal)
+    : source_(std::move(source)), journal_(journal) {
+  if (missing()) return;
+  const auto decode = [path = source_.path, use] {
+    auto bitmap = Bitmap::decode(path);
+    if (bitmap && use == Use::mask) bitmap->turnBrightnessIntoAlpha();
+    return bitmap;
+  };
+  decoding_ = std::make_unique<Decoding>(std::async(decodeAhead ? std::launch::async : std::launch::deferred, decode));
+}
+
+Picture::~Picture() = default;
+
+const Texture* Picture::texture(Painter& painter, Vec2 shownPixels) {
+  if (decoding_) {
+    if (const auto bitmap = decoding_->bitmap.get()) {
+      levels_.push_back(painter.upload(*bitmap));
+    } else {
+      journal_.missing(file());
+    }
+    decoding_.reset();
+  }
+  if (levels_.empty()) return nullptr;
+
+  for (std::size_t level = 0;; ++level) {
+    const Vec2 size = levels_[level]->size();
+    const bool tooFine = size.x > shownPixels.x * mostShrinking && size.y > shownPixels.y * mostShrinking;
+    if (!tooFine || std::min(size.x, size.y) <= 8) return levels_[level].get();
+    if (level + 1 == levels_.size()) levels_.push_back(painter.halve(*levels_[level]));
+  }
+}
+
+std::shared_ptr<Picture> Pictures::load(std::string_view file, Picture::Use use) {
+  Entry& entry = find(file);
+  auto picture = entry.inUse[use].lock();
+  if (!picture) entry.inUse[use] = picture = std::make_shared<Picture>(entry.source, use, options_.decodeAhead, journal_);
+  return picture;
+}
+
+std::size_t Pictures::bytesInUse() const {
+  std::size_t bytes = 0;
+  for (const auto& [file, entry] : entries_) {
+    for (const auto& [use, held] : entry.inUse) {
+      if (const auto picture = held.lock()) bytes += picture->bytes();
+    }
+  }
+  return bytes;
+}
+
+Pictures::Entry& Pictures::find(std::string_view file) {
+  auto found = entries_.find(file);
+  if (found == entries_.end()) found = entries_.emplace(file, Entry{locate(std::string(file))}).first;
+  return found->second;
+}
+
+Picture::Source Pictures::locate(const std::string& file) const {
+  const auto size = Bitmap::measure(media_.path(file));
+  if (!size) {
+    journal_.missing(file);
+    return {.file = file};
+  }
+  if (const std::string twin = twinOf(file); options_.useTwins && media_.holds(twin)) {
+    if (const auto pixels = Bitmap::measure(media_.path(twin))) return {file, *size, media_.path(twin), *pixels};
+    journal_.missing(twin);
+  }
+  return {file, *size, media_.path(file), *size};
+}
+
+}  // namespace fennel

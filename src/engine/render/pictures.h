@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/core/files.h"
+#include "engine/core/journal.h"
+#include "engine/render/painter.h"
+
+namespace fennel {
+
+// A picture file in use. It is decoded and uploaded no later than its first drawing.
+class Picture {
+ public:
+  struct Source {
+    std::string file;  // As the game names it, without "-hd".
+    Vec2 size;         // Of the base file; zero when that is missing or broken.
+    std::string path;  // Of the file that is drawn.
+    Vec2 pixels;
+  };
+  enum class Use { colours, mask };
+
+  Picture(Source source, Use use, bool decodeAhead, Journal& journal);
+  ~Picture();
+
+  const std::string& file() const { return source_.file; }
+  Vec2 size() const { return source_.size; }
+  bool missing() const { return source_.size == Vec2{}; }
+  std::size_t bytes() const { return static_cast<std::size_t>(source_.pixels.x * source_.pixels.y) * 4; }
+
+  // The texture that best suits showing the whole picture this many pixels wide and high; null for a missing picture.
+  const Texture* texture(Painter& painter, Vec2 shownPixels);
+
+ private:
+  struct Decoding;
+
+  Source source_;
+  Journal& journal_;
+  std::unique_ptr<Decoding> decoding_;
+  std::vector<std::unique_ptr<Texture>> levels_;  // Each half the size of the one before, so that nothing shimmers.
+};
+
+// Hands out pictures, sharing each for as long as anything holds it.
+class Pictures {
+ public:
+  struct Options {
+    bool useTwins = false;
+    bool decodeAhead = false;  // On other threads, for a game that draws every frame.
+  };
+
+  Pictures(const Folder& media, Journal& journal, Options options) : media_(media), journal_(journal), options_(options) {}
+
+  std::shared_ptr<Picture> load(std::string_view file, Picture::Use use = Picture::Use::colours);
+  Vec2 naturalSize(std::string_view file) { return find(file).source.size; }
+  bool usesTwins() const { return options_.useTwins; }
+  std::size_t bytesInUse() const;
+
+ private:
+  struct Entry {
+    Picture::Source source;
+    std::map<Picture::Use, std::weak_ptr<Picture>> inUse;
+  };
+
+  Entry& find(std::string_view file);
+  Picture::Source locate(const std::string& file) const;
+
+  const Folder& media_;
+  Journal& journal_;
+  Options options_;
+  std::map<std::string, Entry, std::less<>> entries_;
+};
+
+}  // namespace fennel

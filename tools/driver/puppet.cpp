@@ -1,0 +1,33 @@
+#include "driver/puppet.h"
+
+#include "engine/device/locations.h"
+
+namespace fennel {
+
+Puppet::Puppet(Surroundings surroundings) {
+  if (surroundings.mediaFolder.empty()) surroundings.mediaFolder = findMediaFolder("fennelcups");
+  if (surroundings.dataFolder.empty()) surroundings.dataFolder = scratch_.emplace().root();
+  surroundings.journal.observer = [this](const Event& event) { events.push_back({now(), event}); };
+  game_ = std::make_unique<Game>(std::move(surroundings));
+}
+
+void Puppet::wait(Time time) {
+  for (const Time end = now() + time - 1us; now() < end && !hasQuit();) engine().step();
+}
+
+void Puppet::touch(int finger, Touch::Phase phase, Vec2 at) {
+  engine().input.touch(finger, phase, at);
+  frame();
+}
+
+void Puppet::tap(Vec2 at) {
+  down(at);
+  up(at);
+}
+
+void Puppet::back() {
+  for (const Key::Phase phase : {Key::Phase::down, Key::Phase::up}) engine().input.key({Key::Name::back, phase});
+  frame();
+}
+
+}  // namespace fennel
