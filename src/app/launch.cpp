@@ -25,18 +25,21 @@ Vec2 sizeOf(std::string_view text) {
   const int width = wholeNumber<int>(text.substr(0, by)).value_or(0);
   const int height = by == std::string_view::npos ? 0 : wholeNumber<int>(text.substr(by + 1)).value_or(0);
   if (width < smallestSide || height < width || height > largestSide) {
-    throw Error(fmt::format("--size {} is not an upright WxH of {} to {} pixels a side", text, smallestSide, largestSide));
+    throw Error(
+        fmt::format("--size {} is not an upright WxH of {} to {} pixels a side", text, smallestSide, largestSide));
   }
   return {width, height};
 }
 
 void addOptions(CLI::App& parser, const Program& program, Launch& launch) {
-  const auto option = [&](const char* name, const char* value, const char* help, std::function<void(const std::string&)> take) {
+  const auto option = [&](const char* name, const char* value, const char* help,
+                          std::function<void(const std::string&)> take) {
     parser.add_option_function<std::string>(name, take, help)->type_name(value);
   };
   parser.set_version_flag("--version", fmt::format("{} {}", program.name, metadata::version));
   if (program.opensWindow) parser.add_flag("--fullscreen", launch.fullscreen, "Fill the screen");
-  option("--size", "WxH", "The size of the screen in pixels", [&](const std::string& text) { launch.size = sizeOf(text); });
+  option("--size", "WxH", "The size of the screen in pixels",
+         [&](const std::string& text) { launch.size = sizeOf(text); });
   option("--scene", "NAME", "Enter this scene after start-up", [&](const std::string& name) {
     if (!isSceneName(name)) throw Error(fmt::format("there is no scene named \"{}\"", name));
     launch.scene = name;

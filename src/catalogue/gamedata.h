@@ -18,8 +18,8 @@ inline constexpr std::array<std::string_view, 2> soundsEggShow{"chicken-elements
 
 inline constexpr std::array<std::string_view, 5> balloon_types{"balloons_blue", "balloons_green", "balloons_purple",
                                                                "balloons_red", "balloons_yellow"};
-inline constexpr std::array<std::string_view, 5> balloons{"balloons_blue.png", "balloons_green.png", "balloons_purple.png",
-                                                          "balloons_red.png", "balloons_yellow.png"};
+inline constexpr std::array<std::string_view, 5> balloons{
+    "balloons_blue.png", "balloons_green.png", "balloons_purple.png", "balloons_red.png", "balloons_yellow.png"};
 inline constexpr Time timeToLevelComplete = 9500ms;
 inline constexpr Vec2 balloonsVelocity{40, 150};
 inline constexpr int numberOfBalloons = 30;
@@ -40,7 +40,8 @@ inline constexpr std::array<ToyPage, 6> allToys{{
     {{{"85.png"}, {"86.png"}, {"87.png"}, {"88.png"}, {"89.png"}, {"90.png"}, {"91.png"}, {"92.png"}, {"93.png"}}},
 }};
 
-inline constexpr std::array<std::string_view, 6> animals{"bear.png", "cat.png", "dog.png", "fox.png", "pig.png", "panda.png"};
+inline constexpr std::array<std::string_view, 6> animals{"bear.png", "cat.png", "dog.png",
+                                                         "fox.png",  "pig.png", "panda.png"};
 
 // A prop's centre is measured from the centre of the content area, where the capsule that wears it stands.
 struct Prop {

@@ -20,15 +20,19 @@ int wholeNumber(const json& value) {
   return value;
 }
 
-Vec2 pairOf(const json& record, const char* x, const char* y) { return {wholeNumber(record.at(x)), wholeNumber(record.at(y))}; }
+Vec2 pairOf(const json& record, const char* x, const char* y) {
+  return {wholeNumber(record.at(x)), wholeNumber(record.at(y))};
+}
 
 const json& listOf(const json& record, const char* key) {
-  require(record.at(key).is_array() && !record.at(key).empty(), fmt::format("its \"{}\" is not a list of records", key));
+  require(record.at(key).is_array() && !record.at(key).empty(),
+          fmt::format("its \"{}\" is not a list of records", key));
   return record.at(key);
 }
 
 Sheet::Frame frameOf(const json& record, Vec2 sheetSize) {
-  Sheet::Frame frame{.name = record.at("name"), .stored = Rect::at(pairOf(record, "x", "y"), pairOf(record, "width", "height"))};
+  Sheet::Frame frame{.name = record.at("name"),
+                     .stored = Rect::at(pairOf(record, "x", "y"), pairOf(record, "width", "height"))};
   const bool trimmed = record.contains("sourceX");
   frame.offset = trimmed ? pairOf(record, "sourceX", "sourceY") : Vec2{};
   frame.size = trimmed ? pairOf(record, "sourceWidth", "sourceHeight") : frame.stored.size();
@@ -55,7 +59,8 @@ ImageSheetDescriptor::ImageSheetDescriptor(const Folder& media, const SheetFiles
   require(text.has_value(), "it cannot be read");
   const json descriptor = json::parse(*text);
 
-  Sheet sheet{.file = std::string(files.image), .contentSize = pairOf(descriptor, "sheetContentWidth", "sheetContentHeight")};
+  Sheet sheet{.file = std::string(files.image),
+              .contentSize = pairOf(descriptor, "sheetContentWidth", "sheetContentHeight")};
   for (const json& record : listOf(descriptor, "frames")) {
     const std::string& name = sheet.frames.emplace_back(frameOf(record, sheet.contentSize)).name;
     require(frameIndex_.emplace(name, sheet.frames.size()).second, fmt::format("two frames are named \"{}\"", name));

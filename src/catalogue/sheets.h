@@ -17,10 +17,14 @@ namespace sheet {
 inline constexpr SheetFiles gamesFx{"Assets/FX/FX.json", "Assets/FX/FX.png"};
 inline constexpr SheetFiles fx{"Assets/Images/FX/FX.json", "Assets/Images/FX/FX.png"};
 inline constexpr SheetFiles eggTypes{"Assets/Images/EggParts/egg-types.json", "Assets/Images/EggParts/egg-types.png"};
-inline constexpr SheetFiles birdGame{"Assets/Images/Games/BirdGame/BirdGame.json", "Assets/Images/Games/BirdGame/BirdGame.png"};
-inline constexpr SheetFiles eggGame{"Assets/Images/Games/EggGame/EggGame.json", "Assets/Images/Games/EggGame/EggGame.png"};
-inline constexpr SheetFiles eggRoll{"Assets/Images/Games/EggRoll/EggRoll.json", "Assets/Images/Games/EggRoll/EggRoll.png"};
-inline constexpr SheetFiles gumball{"Assets/Images/Games/Gumball/Gumball.json", "Assets/Images/Games/Gumball/Gumball.png"};
+inline constexpr SheetFiles birdGame{"Assets/Images/Games/BirdGame/BirdGame.json",
+                                     "Assets/Images/Games/BirdGame/BirdGame.png"};
+inline constexpr SheetFiles eggGame{"Assets/Images/Games/EggGame/EggGame.json",
+                                    "Assets/Images/Games/EggGame/EggGame.png"};
+inline constexpr SheetFiles eggRoll{"Assets/Images/Games/EggRoll/EggRoll.json",
+                                    "Assets/Images/Games/EggRoll/EggRoll.png"};
+inline constexpr SheetFiles gumball{"Assets/Images/Games/Gumball/Gumball.json",
+                                    "Assets/Images/Games/Gumball/Gumball.png"};
 inline constexpr SheetFiles pipeGame{"Assets/Images/Games/Pipe/PipeGame.json", "Assets/Images/Games/Pipe/PipeGame.png"};
 inline constexpr SheetFiles homeTiles{"Assets/Images/UI/eggs-minigames.json", "Assets/Images/UI/eggs-minigames.png"};
 inline constexpr SheetFiles eat{"Assets/Images/eat.json", "Assets/Images/eat.png"};

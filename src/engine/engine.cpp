@@ -53,7 +53,8 @@ void Engine::setResting(bool resting) {
 }
 
 Window& Engine::window() {
-  if (!window_) window_ = std::make_shared<Window>(Window::Options{.mode = Window::Mode::offscreen, .size = display.screen.pixels});
+  if (!window_)
+    window_ = std::make_shared<Window>(Window::Options{.mode = Window::Mode::offscreen, .size = display.screen.pixels});
   return *window_;
 }
 

@@ -17,10 +17,10 @@ struct Tile {
 };
 
 constexpr Tile tiles[] = {
-    {"game-1", "Scenes.GamePipe", {1, 1}},  //
-    {"game-2", "Scenes.EggCatch", {2, 1}},  //
-    {"game-3", "Scenes.BirdGame", {3, 1}},  //
-    {"game-4", "Scenes.EggRoll", {1, 2}},   //
+    {"game-1", "Scenes.GamePipe", {1, 1}},   //
+    {"game-2", "Scenes.EggCatch", {2, 1}},   //
+    {"game-3", "Scenes.BirdGame", {3, 1}},   //
+    {"game-4", "Scenes.EggRoll", {1, 2}},    //
     {"game-5", "Scenes.EggBasket", {2, 2}},  //
     {"game-6", "game", {3, 2}, {10, -20}},
 };

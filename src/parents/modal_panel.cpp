@@ -20,7 +20,8 @@ void ModalPanel::enter() {
 
 Script ModalPanel::no() {
   static constexpr double swings[] = {-10, 10, -10, 0};
-  for (const double swing : swings) co_await tween(panel_, {.x = restingPlace_.x + swing, .time = 250ms, .ease = outExpo});
+  for (const double swing : swings)
+    co_await tween(panel_, {.x = restingPlace_.x + swing, .time = 250ms, .ease = outExpo});
 }
 
 }  // namespace fennel

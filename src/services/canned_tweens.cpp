@@ -104,7 +104,8 @@ bool Utils::buttonTapped(const Ref<SwellingButton>& button, double percentage, T
   if (!button->orgSize) button->orgSize = button->size();
   const Vec2 swollen = button->size() * (1 + percentage / 100);
   button->tween({.width = swollen.x, .height = swollen.y, .time = time, .ease = outExpo});
-  button->tween({.width = button->orgSize->x, .height = button->orgSize->y, .time = time, .delay = time, .ease = inExpo})
+  button
+      ->tween({.width = button->orgSize->x, .height = button->orgSize->y, .time = time, .delay = time, .ease = inExpo})
       .then([&self = *button] {
         self.isTapped = false;
         if (self.callback) self.callback();

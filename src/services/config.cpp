@@ -25,7 +25,8 @@ Config::Config(Vec2 pixels, std::string platformName)
       platform(std::move(platformName)) {}
 
 Color hex2rgb(std::string_view text) {
-  if (text.size() < 6 || text.size() > 8 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos) {
+  if (text.size() < 6 || text.size() > 8 ||
+      text.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos) {
     throw Error(fmt::format("\"{}\" is not a colour of six to eight hexadecimal digits", text));
   }
   const auto channel = [text](std::size_t at) {

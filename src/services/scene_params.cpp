@@ -61,7 +61,8 @@ SceneParams read(const json& table, int depth) {
   const json& inner = field(table, "params");
   return {
       .screen = text(field(table, "screen")),
-      .params = inner.is_object() && depth < deepestNesting ? std::make_shared<SceneParams>(read(inner, depth + 1)) : nullptr,
+      .params =
+          inner.is_object() && depth < deepestNesting ? std::make_shared<SceneParams>(read(inner, depth + 1)) : nullptr,
       .next_scene = text(field(table, "next_scene")),
       .previous = text(field(table, "previous")),
       .coming_from = text(field(table, "coming_from")),

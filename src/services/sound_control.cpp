@@ -122,8 +122,12 @@ void SoundControl::disable_sounds() {
   storeSwitch(sound_ = Switch::off);
 }
 
-Switch SoundControl::storedSwitch() const { return engine_.preferences.text("sound") == "off" ? Switch::off : Switch::on; }
+Switch SoundControl::storedSwitch() const {
+  return engine_.preferences.text("sound") == "off" ? Switch::off : Switch::on;
+}
 
-void SoundControl::storeSwitch(Switch position) { engine_.preferences.save("sound", position == Switch::on ? "on" : "off"); }
+void SoundControl::storeSwitch(Switch position) {
+  engine_.preferences.save("sound", position == Switch::on ? "on" : "off");
+}
 
 }  // namespace fennel

@@ -47,7 +47,8 @@ void Utils::cancelAllTimersAndTweens() {
   cancelAllTweens();
 }
 
-std::optional<bool> Utils::hasEventListener(const Node& node, std::string_view event, const std::optional<Task>& listener) {
+std::optional<bool> Utils::hasEventListener(const Node& node, std::string_view event,
+                                            const std::optional<Task>& listener) {
   if (event.empty()) {
     engine_.journal.print("Second argument must be the name of an event");
     return std::nullopt;
@@ -64,13 +65,16 @@ bool Utils::fileExists(std::string_view file, const Folder& folder) {
 std::optional<int> Utils::strpos(const std::string& text, const std::string& pattern, int start) {
   const int skipped = std::max(start - 1, 0);
   std::smatch match;
-  if (skipped > std::ssize(text) || !std::regex_search(text.begin() + skipped, text.end(), match, std::regex(pattern))) {
+  if (skipped > std::ssize(text) ||
+      !std::regex_search(text.begin() + skipped, text.end(), match, std::regex(pattern))) {
     return std::nullopt;
   }
   return skipped + match.position() + 1;
 }
 
-void Utils::log(std::string_view tag, std::string_view message) { engine_.journal.print(fmt::format("{} - {} ", tag, message)); }
+void Utils::log(std::string_view tag, std::string_view message) {
+  engine_.journal.print(fmt::format("{} - {} ", tag, message));
+}
 
 void Utils::log(std::string_view tag, std::string_view message, const json& value) {
   engine_.journal.print(fmt::format("{} - {} - {}", tag, message, value.dump()));

@@ -71,9 +71,12 @@ class Utils {
   int coinToss() { return engine_.random.between(1, 10) < 5 ? 1 : -1; }
 
   // Whether the two overlap on the screen, if only by an edge.
-  static bool hasCollided(const Ref<Node>& a, const Ref<Node>& b) { return a && b && a->contentBounds().meets(b->contentBounds()); }
+  static bool hasCollided(const Ref<Node>& a, const Ref<Node>& b) {
+    return a && b && a->contentBounds().meets(b->contentBounds());
+  }
   // The event is "touch" or "tap".
-  std::optional<bool> hasEventListener(const Node& node, std::string_view event, const std::optional<Task>& listener = {});
+  std::optional<bool> hasEventListener(const Node& node, std::string_view event,
+                                       const std::optional<Task>& listener = {});
 
   // In the media folder unless told. Throws Error without a file name.
   bool fileExists(std::string_view file) const { return fileExists(file, engine_.media); }

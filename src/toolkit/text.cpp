@@ -2,7 +2,8 @@
 
 namespace fennel {
 
-Ref<StyledText> Text::renderWithStyle(Group& parent, App& app, const std::string& text, double size, TextStyle& style) const {
+Ref<StyledText> Text::renderWithStyle(Group& parent, App& app, const std::string& text, double size,
+                                      TextStyle& style) const {
   if (!style.ax) style.ax = style.ay = 0;
   if (!style.ay) throw Error("the style of \"" + text + "\" gives ax without ay");
   if (std::holds_alternative<std::monostate>(style.color)) style.color = hex2rgb(app.random.pick(colors));
@@ -15,7 +16,10 @@ Ref<StyledText> Text::renderWithStyle(Group& parent, App& app, const std::string
 
 StyledText::StyledText(Group& parent, App& app, const std::string& text, double size, const TextStyle& style)
     : Actor(parent, app) {
-  Lettering lettering{.font = style.font, .size = size, .color = std::get<Color>(style.color), .align = style.align.value_or(Align::left)};
+  Lettering lettering{.font = style.font,
+                      .size = size,
+                      .color = std::get<Color>(style.color),
+                      .align = style.align.value_or(Align::left)};
   const Vec2 textAnchor{style.ax.value_or(0), style.ay.value_or(0)};
   main_ = addLabel(text, lettering, {.anchor = textAnchor});
   if (style.gradient) {
@@ -36,7 +40,10 @@ void StyledText::addSheen(const std::string& text, const Lettering& lettering) {
   sheen->blend = Blend::add;
   sheen->addLabel(text, lettering);
   const Vec2 corner{-160 + random_.between(-30, 30), -160 + random_.between(-30, 30)};
-  sheen->addImage("Assets/Images/fx/gradient_overlay.png", {.size = Vec2{320, 320}, .at = corner, .anchor = Anchor::topLeft})->blend = Blend::srcIn;
+  sheen
+      ->addImage("Assets/Images/fx/gradient_overlay.png",
+                 {.size = Vec2{320, 320}, .at = corner, .anchor = Anchor::topLeft})
+      ->blend = Blend::srcIn;
 }
 
 void StyledText::setText(const std::string& text) {

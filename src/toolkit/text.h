@@ -34,8 +34,10 @@ class StyledText : public Actor {
 struct Text {
   bool heedsAlign;
 
-  Ref<StyledText> renderWithStyle(Group& parent, App& app, const std::string& text, double size, TextStyle& style) const;
-  Ref<StyledText> renderWithStyle(Group& parent, App& app, const std::string& text, double size, TextStyle&& style = {}) const {
+  Ref<StyledText> renderWithStyle(Group& parent, App& app, const std::string& text, double size,
+                                  TextStyle& style) const;
+  Ref<StyledText> renderWithStyle(Group& parent, App& app, const std::string& text, double size,
+                                  TextStyle&& style = {}) const {
     return renderWithStyle(parent, app, text, size, style);
   }
 };

@@ -48,7 +48,8 @@ std::vector<Sight> Playtest::allFrom(std::string_view partOfFile) {
 
 Sight Playtest::find(std::string_view name) {
   const std::vector<Sight> sights = all(name);
-  if (sights.empty()) throw Error(fmt::format("\"{}\" is not to be seen in {} at {:.0f} ms", name, scene(), now().count()));
+  if (sights.empty())
+    throw Error(fmt::format("\"{}\" is not to be seen in {} at {:.0f} ms", name, scene(), now().count()));
   return sights.back();
 }
 
@@ -77,7 +78,8 @@ std::vector<double> Playtest::timesHeard(std::string_view sound, Time since) con
   std::vector<double> times;
   for (const auto& [time, event] : events) {
     const auto* started = std::get_if<event::Sound>(&event);
-    if (started && time >= since && endsInName(started->file, sound)) times.push_back(std::round((time - since).count()));
+    if (started && time >= since && endsInName(started->file, sound))
+      times.push_back(std::round((time - since).count()));
   }
   return times;
 }
@@ -106,11 +108,14 @@ void PrintTo(const Rect& rect, std::ostream* out) {
   *out << fmt::format("[{:.2f}, {:.2f}, {:.2f}, {:.2f}]", rect.xMin, rect.yMin, rect.xMax, rect.yMax);
 }
 
-void PrintTo(const Bitmap::Pixel& pixel, std::ostream* out) { *out << fmt::format("rgb({}, {}, {})", pixel.r, pixel.g, pixel.b); }
+void PrintTo(const Bitmap::Pixel& pixel, std::ostream* out) {
+  *out << fmt::format("rgb({}, {}, {})", pixel.r, pixel.g, pixel.b);
+}
 
 void PrintTo(const Engine::Stats& stats, std::ostream* out) {
-  *out << fmt::format("{} nodes, {} tweens, {} timers, {} listeners, {} bodies, {} sounds, {} texture bytes", stats.nodes,
-                      stats.tweens, stats.timers, stats.listeners, stats.bodies, stats.sounds, stats.textureBytes);
+  *out << fmt::format("{} nodes, {} tweens, {} timers, {} listeners, {} bodies, {} sounds, {} texture bytes",
+                      stats.nodes, stats.tweens, stats.timers, stats.listeners, stats.bodies, stats.sounds,
+                      stats.textureBytes);
 }
 
 }  // namespace fennel

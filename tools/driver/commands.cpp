@@ -42,7 +42,8 @@ class Words {
   }
 
   void end() {
-    if (const std::string extra = rest(); !extra.empty()) throw Error(fmt::format("\"{}\" is one argument too many", extra));
+    if (const std::string extra = rest(); !extra.empty())
+      throw Error(fmt::format("\"{}\" is one argument too many", extra));
   }
 
  private:
@@ -56,7 +57,8 @@ class Words {
 // Whole numbers are written without a fraction, and the rest to a thousandth.
 Json tidy(double value) {
   const double rounded = std::round(value * 1000) / 1000;
-  return rounded == std::trunc(rounded) && std::abs(rounded) < 1e15 ? Json(static_cast<std::int64_t>(rounded)) : Json(rounded);
+  return rounded == std::trunc(rounded) && std::abs(rounded) < 1e15 ? Json(static_cast<std::int64_t>(rounded))
+                                                                    : Json(rounded);
 }
 
 Json toJson(Vec2 size) { return {tidy(size.x), tidy(size.y)}; }
@@ -79,7 +81,8 @@ Json toJson(const TimedEvent& timed) {
 
 Json toJson(const Sight& sight) {
   const auto& [xMin, yMin, xMax, yMax] = sight.bounds;
-  Json node{{"kind", sight.kind}, {"bounds", {tidy(xMin), tidy(yMin), tidy(xMax), tidy(yMax)}}, {"alpha", tidy(sight.alpha)}};
+  Json node{
+      {"kind", sight.kind}, {"bounds", {tidy(xMin), tidy(yMin), tidy(xMax), tidy(yMax)}}, {"alpha", tidy(sight.alpha)}};
   if (!sight.file.empty()) node["file"] = sight.file;
   if (!sight.frame.empty()) node["frame"] = sight.frame;
   if (!sight.text.empty() || sight.kind == "text") node["text"] = sight.text;
@@ -87,8 +90,13 @@ Json toJson(const Sight& sight) {
 }
 
 Json toJson(const Engine::Stats& stats) {
-  return {{"nodes", stats.nodes},   {"tweens", stats.tweens}, {"timers", stats.timers}, {"listeners", stats.listeners},
-          {"bodies", stats.bodies}, {"sounds", stats.sounds}, {"texture_bytes", stats.textureBytes}};
+  return {{"nodes", stats.nodes},
+          {"tweens", stats.tweens},
+          {"timers", stats.timers},
+          {"listeners", stats.listeners},
+          {"bodies", stats.bodies},
+          {"sounds", stats.sounds},
+          {"texture_bytes", stats.textureBytes}};
 }
 
 template <class List>
@@ -120,7 +128,8 @@ void enter(Puppet& puppet, Words& words) {
 void carryOut(Puppet& puppet, Words words, Json& answer) {
   Engine& engine = puppet.engine();
   const std::string command = words.word();
-  if (command == "down" || command == "move" || command == "up" || command == "tap") return touch(puppet, command, words);
+  if (command == "down" || command == "move" || command == "up" || command == "tap")
+    return touch(puppet, command, words);
   if (command == "goto") return enter(puppet, words);
   if (command == "shot") {
     const std::string file = words.rest();

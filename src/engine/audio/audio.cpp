@@ -61,7 +61,8 @@ Sound Audio::load(const std::string& file, bool streamed) {
     journal_.missing(file);
     return nullptr;
   }
-  Sound sound = std::make_shared<Clip>(file, media_.path(file), mixer_ && !streamed ? Clip::Keep::samples : Clip::Keep::lengthOnly);
+  Sound sound = std::make_shared<Clip>(file, media_.path(file),
+                                       mixer_ && !streamed ? Clip::Keep::samples : Clip::Keep::lengthOnly);
   known = sound;
   if (loader_) loader_->add(sound);
   return sound;
@@ -126,7 +127,9 @@ void Audio::setVolume(int channel, double volume) {
   applyVolume(channel, volume);
 }
 
-void Audio::fade(int channel, double volume, Time time) { at(channel).fade = Fade{at(channel).volume, volume, now(), time}; }
+void Audio::fade(int channel, double volume, Time time) {
+  at(channel).fade = Fade{at(channel).volume, volume, now(), time};
+}
 
 void Audio::applyVolume(int channel, double volume) {
   at(channel).volume = std::clamp(volume, 0.0, 1.0);

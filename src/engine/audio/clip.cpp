@@ -27,7 +27,8 @@ std::int64_t Decoder::read(std::vector<std::int16_t>& samples, std::int64_t fram
   float block[2048];
   std::int64_t done = 0;
   while (done < frames) {
-    const std::int64_t count = sf_readf_float(file_, block, std::min<std::int64_t>(frames - done, std::ssize(block) / 2));
+    const std::int64_t count =
+        sf_readf_float(file_, block, std::min<std::int64_t>(frames - done, std::ssize(block) / 2));
     if (count <= 0) break;
     for (const float sample : std::span(block, count * channels_)) {
       samples.push_back(static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * 32767));

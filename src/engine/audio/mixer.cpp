@@ -112,7 +112,8 @@ void Mixer::feedStreams() {
       alSourceUnqueueBuffers(voice.source, 1, &buffer);
       queueNextBlock(voice, buffer);
     }
-    const bool ranDry = query(voice.source, AL_SOURCE_STATE) == AL_STOPPED && query(voice.source, AL_BUFFERS_QUEUED) > 0;
+    const bool ranDry =
+        query(voice.source, AL_SOURCE_STATE) == AL_STOPPED && query(voice.source, AL_BUFFERS_QUEUED) > 0;
     if (ranDry) alSourcePlay(voice.source);
   }
 }

@@ -53,7 +53,9 @@ struct Rect {
   double xMax = 0;
   double yMax = 0;
 
-  static constexpr Rect at(Vec2 corner, Vec2 size) { return {corner.x, corner.y, corner.x + size.x, corner.y + size.y}; }
+  static constexpr Rect at(Vec2 corner, Vec2 size) {
+    return {corner.x, corner.y, corner.x + size.x, corner.y + size.y};
+  }
   static constexpr Rect centred(Vec2 size) { return at(-size / 2, size); }
   static constexpr Rect around(std::span<const Vec2> points) {
     Rect box = points.empty() ? Rect{} : at(points.front(), {});
@@ -71,7 +73,9 @@ struct Rect {
   constexpr bool contains(Vec2 p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
   constexpr bool encloses(const Rect& r) const { return contains({r.xMin, r.yMin}) && contains({r.xMax, r.yMax}); }
   // Rectangles that only share an edge meet.
-  constexpr bool meets(const Rect& r) const { return xMin <= r.xMax && r.xMin <= xMax && yMin <= r.yMax && r.yMin <= yMax; }
+  constexpr bool meets(const Rect& r) const {
+    return xMin <= r.xMax && r.xMin <= xMax && yMin <= r.yMax && r.yMin <= yMax;
+  }
 
   constexpr Rect joined(const Rect& r) const {
     return {std::min(xMin, r.xMin), std::min(yMin, r.yMin), std::max(xMax, r.xMax), std::max(yMax, r.yMax)};

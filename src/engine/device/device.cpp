@@ -12,7 +12,8 @@ namespace {
 std::string percentEncoded(std::string_view text) {
   std::string encoded;
   for (const unsigned char c : text) {
-    const bool plain = std::isalnum(c) || std::string_view("-._~@").find(static_cast<char>(c)) != std::string_view::npos;
+    const bool plain =
+        std::isalnum(c) || std::string_view("-._~@").find(static_cast<char>(c)) != std::string_view::npos;
     encoded += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
   }
   return encoded;
@@ -38,8 +39,9 @@ std::string Device::date(const char* format) const {
 bool Device::openURL(const std::string& url) { return hand(url, event::Link{url}); }
 
 bool Device::showMailPopup(const std::string& to, const std::string& subject, const std::string& body) {
-  return hand(fmt::format("mailto:{}?subject={}&body={}", percentEncoded(to), percentEncoded(subject), percentEncoded(body)),
-              event::Mail{to, subject});
+  return hand(
+      fmt::format("mailto:{}?subject={}&body={}", percentEncoded(to), percentEncoded(subject), percentEncoded(body)),
+      event::Mail{to, subject});
 }
 
 bool Device::showRatePopup() { return hand(ratingPage, event::Rate{}); }

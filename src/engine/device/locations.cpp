@@ -20,7 +20,8 @@ std::string findMediaFolder(const std::string& gameName) {
   for (const fs::path& folder : {installed, built}) {
     if (std::error_code error; fs::is_directory(folder / "Assets", error)) return folder;
   }
-  throw Error(fmt::format("no media folder at {} or {}: build the game with scripts/run", built.string(), installed.string()));
+  throw Error(
+      fmt::format("no media folder at {} or {}: build the game with scripts/run", built.string(), installed.string()));
 }
 
 std::string findDataFolder(const std::string& gameName) {

@@ -25,8 +25,13 @@ int descendantsOf(const Node& node) {
 
 }  // namespace
 
-Display::Display(Scheduler& clock, const Screen& layout, const Folder& media, Journal& journal, Pictures::Options options)
-    : scheduler(clock), screen(layout), pictures(media, journal, options), fonts(media, journal), stage_(*new Group(*this)) {}
+Display::Display(Scheduler& clock, const Screen& layout, const Folder& media, Journal& journal,
+                 Pictures::Options options)
+    : scheduler(clock),
+      screen(layout),
+      pictures(media, journal, options),
+      fonts(media, journal),
+      stage_(*new Group(*this)) {}
 
 Display::~Display() {
   stage_.remove();

@@ -83,7 +83,8 @@ void Group::attach(Node& node, int index) {
 
 void Group::detach(Node& node) {
   node.parent_ = nullptr;
-  const auto found = std::find_if(children_.rbegin(), children_.rend(), [&](const auto& child) { return child.get() == &node; });
+  const auto found =
+      std::find_if(children_.rbegin(), children_.rend(), [&](const auto& child) { return child.get() == &node; });
   children_.erase(std::next(found).base());
 }
 
@@ -95,7 +96,8 @@ void Group::setMask(std::string_view file, double scale) {
 std::optional<Rect> Group::boundsUnder(const Transform& transform) const {
   std::optional<Rect> all;
   for (const auto& child : children_) {
-    if (const auto bounds = child->boundsUnder(transform * child->transform())) all = all ? all->joined(*bounds) : bounds;
+    if (const auto bounds = child->boundsUnder(transform * child->transform()))
+      all = all ? all->joined(*bounds) : bounds;
   }
   return all;
 }
@@ -120,7 +122,8 @@ void Group::collectHits(Vec2 local, bool seen, std::vector<Node*>& hits) {
   if (!visible) return;
   for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
     Node& node = **child;
-    if (const auto point = node.transform().undo(local)) node.collectHits(*point, seen && node.visible && node.alpha > 0, hits);
+    if (const auto point = node.transform().undo(local))
+      node.collectHits(*point, seen && node.visible && node.alpha > 0, hits);
   }
 }
 

@@ -19,11 +19,13 @@ SheetFrame firstFrameOf(SheetRef sheet, const std::vector<Sequence>& sequences) 
 }  // namespace
 
 const Sheet::Frame& SheetFrame::record() const {
-  if (number < 1 || number > std::ssize(sheet->frames)) throw Error(fmt::format("{} has no frame {}", sheet->file, number));
+  if (number < 1 || number > std::ssize(sheet->frames))
+    throw Error(fmt::format("{} has no frame {}", sheet->file, number));
   return sheet->frames[number - 1];
 }
 
-Image::Image(Group& parent, std::string_view file) : Leaf(parent), file_(file), picture_(display().pictures.load(file)) {
+Image::Image(Group& parent, std::string_view file)
+    : Leaf(parent), file_(file), picture_(display().pictures.load(file)) {
   box_ = Rect::centred(picture_->size());
 }
 
@@ -38,7 +40,9 @@ void Image::showFrame(int number) {
   if (const Vec2 after = frame_.record().size; after != before) resize(size() * after / before);
 }
 
-Leaf::Look Image::look() const { return {.kind = "image", .file = file_, .frame = frame_.sheet ? frame_.record().name : ""}; }
+Leaf::Look Image::look() const {
+  return {.kind = "image", .file = file_, .frame = frame_.sheet ? frame_.record().name : ""};
+}
 
 void Image::paint(Painter& painter, const Transform& toPixels, double opacity) {
   Rect painted = box_;
@@ -83,7 +87,8 @@ void Sprite::play(std::string_view sequence) {
 void Sprite::advance() {
   const Sequence& sequence = sequences_[current_];
   played_ += now() - std::exchange(lastAdvance_, now());
-  const auto shown = static_cast<std::size_t>(played_ / sequence.time * static_cast<double>(sequence.frames.size()) + 1e-6);
+  const auto shown =
+      static_cast<std::size_t>(played_ / sequence.time * static_cast<double>(sequence.frames.size()) + 1e-6);
   if (sequence.loopCount == 0 || shown < sequence.loopCount * sequence.frames.size()) {
     showFrame(sequence.frames[shown % sequence.frames.size()]);
     return;

@@ -44,7 +44,9 @@ void Label::paint(Painter& painter, const Transform& toPixels, double opacity) {
   // Upright text is drawn texel for pixel on whole pixels, which keeps it crisp.
   const bool crisp = toPixels.upright() && toPixels.xAxis.x == toPixels.yAxis.y && std::abs(wanted - pixelSize_) <= 0.5;
   const Vec2 size = texture_->size() * (fontSize_ / (crisp ? wanted : pixelSize_));
-  const Vec2 side = !boxWidth_ || align_ == Align::center ? Anchor::centre : align_ == Align::left ? Anchor::left : Anchor::right;
+  const Vec2 side = !boxWidth_ || align_ == Align::center ? Anchor::centre
+                    : align_ == Align::left               ? Anchor::left
+                                                          : Anchor::right;
   const Rect line = Rect::at(box_.point(side) - size * side, size);
 
   Transform snapped = toPixels;

@@ -38,7 +38,8 @@ class NodeTween : public Tweening {
   }
 
   void apply(double progress) override {
-    for (Track& track : std::span(tracks_.data(), trackCount_)) *track.value = std::lerp(track.from, track.to, progress);
+    for (Track& track : std::span(tracks_.data(), trackCount_))
+      *track.value = std::lerp(track.from, track.to, progress);
     node_.alpha = std::clamp(node_.alpha, 0.0, 1.0);
     if (width_ || height_) {
       node_.resize({width_ ? std::lerp(firstSize_.x, *width_, progress) : node_.width(),

@@ -28,10 +28,11 @@ class Ref {
   Ref() = default;
   Ref(T& node) : Ref(&node, &node) {}
   Ref(const Ref& other) : Ref(other.node_, other.counted_) {}
-  Ref(Ref&& other) noexcept : node_(std::exchange(other.node_, nullptr)), counted_(std::exchange(other.counted_, nullptr)) {}
+  Ref(Ref&& other) noexcept
+      : node_(std::exchange(other.node_, nullptr)), counted_(std::exchange(other.counted_, nullptr)) {}
   template <class Derived>
-    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-  Ref(const Ref<Derived>& other) : Ref(other.node_, other.counted_) {}
+  requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
+      : Ref(other.node_, other.counted_) {}
   ~Ref() {
     if (counted_) counted_->release();
   }

@@ -119,7 +119,8 @@ void paintWiped(Painter& painter, const Shape::Wipe& wipe, const Texture* textur
     for (const double side : {1.0, -1.0}) {
       std::vector<Vertex> piece = cut(triangle, [&](const Vertex& vertex) { return (cover(vertex) - 1) * side; });
       for (Vertex& vertex : piece) vertex.color.a *= std::min(cover(vertex), 1.0);
-      for (int tip = 2; tip < std::ssize(piece); ++tip) painter.triangles(piece, std::array{0, tip - 1, tip}, texture, blend);
+      for (int tip = 2; tip < std::ssize(piece); ++tip)
+        painter.triangles(piece, std::array{0, tip - 1, tip}, texture, blend);
     }
   }
 }

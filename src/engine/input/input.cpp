@@ -40,7 +40,8 @@ void Input::touch(int finger, Touch::Phase phase, Vec2 at) {
   } else {
     deliver(touch, route, &Node::touched, screenTouched);
   }
-  if (touch.ended() && !locked && distance(at, touch.start) <= tapSlack) deliver(Tap{at}, route, &Node::tapped, screenTapped);
+  if (touch.ended() && !locked && distance(at, touch.start) <= tapSlack)
+    deliver(Tap{at}, route, &Node::tapped, screenTapped);
 }
 
 void Input::cancelTouches() {
@@ -52,7 +53,8 @@ std::vector<Node*> Input::nodesUnder(Vec2 point) const {
   std::vector<Node*> leaves, route;
   stage_.collectHits(point, true, leaves);
   for (Node* leaf : leaves) {
-    for (Node* node = leaf; node && std::ranges::find(route, node) == route.end(); node = node->parent()) route.push_back(node);
+    for (Node* node = leaf; node && std::ranges::find(route, node) == route.end(); node = node->parent())
+      route.push_back(node);
   }
   return route;
 }

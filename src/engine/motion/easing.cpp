@@ -10,7 +10,9 @@ using std::numbers::pi;
 
 double reversed(Easing ease, double t) { return 1 - ease(1 - t); }
 
-double joined(Easing first, Easing second, double t) { return t < 0.5 ? first(2 * t) / 2 : 0.5 + second(2 * t - 1) / 2; }
+double joined(Easing first, Easing second, double t) {
+  return t < 0.5 ? first(2 * t) / 2 : 0.5 + second(2 * t - 1) / 2;
+}
 
 }  // namespace
 

@@ -47,7 +47,8 @@ void Body::setType(BodyType type) const {
 
 void Body::setSensor(bool sensor) const {
   if (!*this) return;
-  for (b2Fixture* fixture = state_->body->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->SetSensor(sensor);
+  for (b2Fixture* fixture = state_->body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+    fixture->SetSensor(sensor);
 }
 
 void Body::setEnabled(bool enabled) const {

@@ -10,7 +10,8 @@ constexpr int positionIterations = 3;
 // Box2D cannot make a polygon of points that lie on a line.
 bool hasArea(std::span<const b2Vec2> points) {
   for (std::size_t i = 2; i < points.size(); ++i) {
-    if (std::abs(b2Cross(points[i - 1] - points[0], points[i] - points[0])) > b2_linearSlop * b2_linearSlop) return true;
+    if (std::abs(b2Cross(points[i - 1] - points[0], points[i] - points[0])) > b2_linearSlop * b2_linearSlop)
+      return true;
   }
   return false;
 }
@@ -114,7 +115,8 @@ class Physics::World : public b2ContactListener {
     contacts_.push_back({a.shared_from_this(), b.shared_from_this(), channel, phase});
   }
 
-  static void tell(const Contact& contact, const std::shared_ptr<BodyState>& self, const std::shared_ptr<BodyState>& other) {
+  static void tell(const Contact& contact, const std::shared_ptr<BodyState>& self,
+                   const std::shared_ptr<BodyState>& other) {
     if (self->exists() && other->exists()) (*self.*contact.channel).emit({contact.phase, *other->node, Body(other)});
   }
 

@@ -29,7 +29,9 @@ SDL_BlendMode blendOf(Blend blend) {
 
 SDL_Color premultiplied(Color color) {
   const double alpha = std::clamp(color.a, 0.0, 1.0);
-  const auto byte = [alpha](double share) { return static_cast<Uint8>(std::clamp(share, 0.0, 1.0) * alpha * 255 + 0.5); };
+  const auto byte = [alpha](double share) {
+    return static_cast<Uint8>(std::clamp(share, 0.0, 1.0) * alpha * 255 + 0.5);
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
@@ -114,7 +116,8 @@ void Painter::triangles(std::span<const Vertex> vertices, std::span<const int> i
   const auto first = static_cast<int>(s.vertices.size());
   const Vec2 origin = s.targets.back().origin;
   for (const Vertex& vertex : vertices) {
-    s.vertices.push_back({pointOf(vertex.position - origin), premultiplied(vertex.color), pointOf(clampedUv(vertex.uv))});
+    s.vertices.push_back(
+        {pointOf(vertex.position - origin), premultiplied(vertex.color), pointOf(clampedUv(vertex.uv))});
   }
   for (const int index : indices) s.indices.push_back(first + index);
 }

@@ -50,13 +50,14 @@ class Painter {
   bool sees(const Rect& pixels) const;
 
   void triangles(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture, Blend blend);
-  void quad(const Transform& toPixels, const Rect& box, const Texture& texture, const Rect& uv, Color color, Blend blend);
+  void quad(const Transform& toPixels, const Rect& box, const Texture& texture, const Rect& uv, Color color,
+            Blend blend);
 
   void pushClip(const Rect& pixels);
   void popClip();
 
-  // What is drawn between these two is gathered on a clear layer, cut to the box (and to the mask, which fills the box),
-  // and then drawn as one picture.
+  // What is drawn between these two is gathered on a clear layer, cut to the box (and to the mask, which fills the
+  // box), and then drawn as one picture.
   void beginLayer(const Transform& toPixels, const Rect& box);
   void endLayer(const Transform& toPixels, const Rect& box, const Texture* mask, Color color, Blend blend);
 

@@ -51,7 +51,8 @@ const Texture* Picture::texture(Painter& painter, Vec2 shownPixels) {
 std::shared_ptr<Picture> Pictures::load(std::string_view file, Picture::Use use) {
   Entry& entry = find(file);
   auto picture = entry.inUse[use].lock();
-  if (!picture) entry.inUse[use] = picture = std::make_shared<Picture>(entry.source, use, options_.decodeAhead, journal_);
+  if (!picture)
+    entry.inUse[use] = picture = std::make_shared<Picture>(entry.source, use, options_.decodeAhead, journal_);
   return picture;
 }
 

@@ -48,7 +48,8 @@ class Pictures {
     bool decodeAhead = false;  // On other threads, for a game that draws every frame.
   };
 
-  Pictures(const Folder& media, Journal& journal, Options options) : media_(media), journal_(journal), options_(options) {}
+  Pictures(const Folder& media, Journal& journal, Options options)
+      : media_(media), journal_(journal), options_(options) {}
 
   std::shared_ptr<Picture> load(std::string_view file, Picture::Use use = Picture::Use::colours);
   Vec2 naturalSize(std::string_view file) { return find(file).source.size; }
