@@ -1,0 +1,21 @@
+#pragma once
+
+#include "services/actor.h"
+
+namespace fennel {
+
+// How a button of the parents' pages looks under a finger.
+struct PressedLook {
+  Color tint{128 / 255.0, 1, 1};
+  double left = 0, top = 0, right = 0, bottom = 0;  // The rim, on which a sliding finger counts as off the button.
+};
+
+// Makes `button` take all its touches, tint `face` while a finger is on it, and act on a release less than 15 units
+// sideways from where it was last pressed.
+Task onPress(Node& button, Leaf& face, App& app, std::function<void()> action, const PressedLook& look = {});
+
+// Acts on a release less than 10 units sideways from where the touch began. The touch is not taken, so a drag that
+// starts on the node still moves the slides beneath it.
+Task onSteadyRelease(Node& node, std::function<void()> action);
+
+}  // namespace fennel
