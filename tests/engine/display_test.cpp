@@ -1,0 +1,173 @@
+#include "rig.h"
+
+namespace fennel {
+namespace {
+
+using testing::ElementsAre;
+using Pixel = Bitmap::Pixel;
+
+constexpr Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, clear{};
+constexpr Pixel dark{0, 0, 0, 255}, bright{255, 255, 255, 255};
+constexpr Vec2 middle{50, 50};
+
+MATCHER_P3(IsRgb, r, g, b, "") {
+  return std::abs(arg.r - r) <= 3 && std::abs(arg.g - g) <= 3 && std::abs(arg.b - b) <= 3;
+}
+
+struct Drawing : testing::Test, Rig {};
+
+TEST_F(Drawing, SizesLeaveOutANodesOwnScaleAndBoundsAreOnTheScreen) {
+  const auto group = stage.addGroup({.at = {10, 20}, .scale = 2});
+  const auto box = group->addRect({10, 4}, white, {.anchor = Anchor::topLeft, .scale = 3, .visible = false});
+  group->addRect({10, 4}, white, {.at = {-10, 0}, .rotation = 90});
+  EXPECT_THAT(box->size(), IsAt({10, 4}));
+  EXPECT_THAT(group->size(), IsAt({42, 17}));
+  EXPECT_EQ(box->contentBounds(), (Rect{10, 20, 70, 44}));
+
+  box->moveTo({1, 1});
+  stage.insertInPlace(box);
+  EXPECT_THAT(box->position(), IsAt({12, 22}));
+  group->insert(0, box);
+  EXPECT_THAT(group->child(0)->position(), IsAt({12, 22}));
+}
+
+TEST_F(Drawing, BlendModesCombineColoursAndLeaveClearPixelsAlone) {
+  writePicture("half.png", 40, 4, {{200, 100, 0, 255}, clear});
+  engine.display.background = Color::bytes(100, 200, 50);
+  stage.addImage("half.png", {.at = {50, 10}, .alpha = 0.5});
+  stage.addImage("half.png", {.at = {50, 20}})->blend = Blend::add;
+  stage.addImage("half.png", {.at = {50, 30}})->blend = Blend::multiply;
+  stage.addGroup({.alpha = 0.5})->addImage("half.png", {.at = {50, 40}, .alpha = 50})->fill = {0, 1, 1};
+
+  const Bitmap shot = engine.screenshot();
+  EXPECT_THAT(shot.at(40, 10), IsRgb(150, 150, 25));
+  EXPECT_THAT(shot.at(40, 20), IsRgb(255, 255, 50));
+  EXPECT_THAT(shot.at(40, 30), IsRgb(78, 78, 0));
+  EXPECT_THAT(shot.at(40, 40), IsRgb(50, 150, 25));
+  for (const int y : {10, 20, 30, 40}) EXPECT_THAT(shot.at(60, y), IsRgb(100, 200, 50));
+}
+
+TEST_F(Drawing, SrcInPaintsOnlyOverWhatItsSnapshotAlreadyHolds) {
+  const auto snapshot = stage.add<Snapshot>(Vec2{60, 60});
+  snapshot->place({.at = middle, .alpha = 0.5});
+  snapshot->addRect({20, 200}, {1, 0, 0});
+  snapshot->addRect({200, 200}, {0, 1, 0})->blend = Blend::srcIn;
+
+  const Bitmap shot = engine.screenshot();
+  EXPECT_THAT(shot.at(50, 50), IsRgb(0, 128, 0));
+  EXPECT_EQ(shot.at(70, 50), dark);
+  EXPECT_EQ(shot.at(50, 90), dark);
+}
+
+TEST_F(Drawing, AMaskShowsItsGroupWhereItIsBrightAndNowhereElse) {
+  writePicture("mask.png", 120, 80, {bright, {128, 128, 128, 255}, dark});
+  const auto group = stage.addGroup({.at = middle});
+  group->addRect({100, 100}, {1, 0, 0});
+  group->setMask("mask.png", 0.5);
+
+  const Bitmap shot = engine.screenshot();
+  EXPECT_EQ(shot.at(30, 50), red);
+  EXPECT_THAT(shot.at(50, 50), IsRgb(128, 0, 0));
+  for (const Pixel outside : {shot.at(70, 50), shot.at(10, 50), shot.at(30, 20)}) EXPECT_EQ(outside, dark);
+}
+
+TEST_F(Drawing, AContainerClipsWhetherUprightTurnedOrGrowingFromAnEdge) {
+  const auto window = stage.add<Container>(Vec2{40, 20});
+  window->moveTo(middle);
+  window->addRect({200, 200}, {1, 0, 0});
+  Bitmap shot = engine.screenshot();
+  EXPECT_THAT((std::array{shot.at(29, 50), shot.at(30, 50), shot.at(50, 59), shot.at(50, 60)}),
+              ElementsAre(dark, red, red, dark));
+
+  window->rotation = 45;
+  shot = engine.screenshot();
+  EXPECT_THAT((std::array{shot.at(62, 62), shot.at(62, 38)}), ElementsAre(red, dark));
+
+  window->remove();
+  const auto bar = stage.add<Container>(Vec2{0, 10}, Container::Origin::anchor);
+  bar->place({.at = {10, 10}, .anchor = Anchor::topLeft});
+  bar->addRect({20, 10}, {0, 1, 0}, {.anchor = Anchor::topLeft});
+  EXPECT_EQ(engine.screenshot().at(12, 15), dark);
+  bar->tween({.width = 10});
+  run(500ms);
+  shot = engine.screenshot();
+  EXPECT_THAT((std::array{shot.at(12, 15), shot.at(22, 15)}), ElementsAre(green, dark));
+}
+
+TEST_F(Drawing, AMeshCarriesItsPictureAlongWithItsVertices) {
+  writePicture("flag.png", 40, 40, {red, blue});
+  const auto mesh = stage.add<Mesh>(
+      "flag.png",
+      Mesh::Geometry{{{0, 0}, {40, 0}, {40, 40}, {0, 40}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {0, 1, 2, 0, 2, 3}});
+  mesh->moveTo(mesh->vertexOffset());
+  Bitmap shot = engine.screenshot();
+  EXPECT_THAT((std::array{shot.at(10, 20), shot.at(30, 20), shot.at(60, 20)}), ElementsAre(red, blue, dark));
+
+  mesh->setVertex(1, {80, 0});
+  mesh->setVertex(2, {80, 40});
+  shot = engine.screenshot();
+  EXPECT_THAT((std::array{shot.at(30, 20), shot.at(60, 20)}), ElementsAre(red, blue));
+}
+
+TEST_F(Drawing, ShapesAreSmoothMayBeConcaveAndTakeStrokesPicturesAndWipes) {
+  writePicture("flag.png", 40, 40, {red, blue});
+  stage.addCircle(20, white, {.at = {25, 25}})->fillWith("flag.png");
+  stage.addPolygon({{0, 0}, {20, 30}, {40, 0}, {40, 40}, {0, 40}}, white, {.at = {75, 25}})->stroke(4, {0, 1, 0});
+  const auto wiped = stage.addRect({100, 20}, white, {.at = {50, 80}});
+  wiped->wipe = {.direction = {1, 0}, .smoothness = 0.5, .progress = 0.5};
+
+  const Bitmap shot = engine.screenshot();
+  EXPECT_THAT((std::array{shot.at(15, 25), shot.at(35, 25), shot.at(7, 7)}), ElementsAre(red, blue, dark));
+  int softPixels = 0;
+  for (int i = 0; i < 400; ++i) softPixels += std::abs(shot.at(3 + i % 20, 3 + i / 20).r - 128) < 100;
+  EXPECT_GT(softPixels, 12);
+  EXPECT_THAT((std::array{shot.at(75, 12), shot.at(62, 35), shot.at(75, 45)}), ElementsAre(dark, bright, green));
+  EXPECT_THAT((std::array{shot.at(20, 80), shot.at(50, 80), shot.at(80, 80)}),
+              ElementsAre(bright, IsRgb(125, 125, 125), dark));
+}
+
+TEST(Pictures, ATwinIsDrawnAtTheBaseFilesSizeAndATrimmedFrameAtItsUntrimmedSize) {
+  for (const auto& [scale, drawn] : {std::pair{1, red}, {2, green}}) {
+    Rig rig({100 * scale, 150 * scale});
+    rig.writePicture("sheet.png", 20, 10, {blue, red});
+    rig.writePicture("sheet-hd.png", 40, 20, {blue, green});
+    const auto sheet =
+        std::make_shared<Sheet>(Sheet{"sheet.png", {20, 10}, {{"cut", {10, 0, 20, 10}, {30, 0}, {40, 40}}}});
+    EXPECT_THAT(rig.stage.addImage("sheet.png", {.at = {50, 140}})->size(), IsAt({20, 10}));
+    EXPECT_THAT(rig.stage.addImage(SheetFrame{sheet, 1}, {.anchor = Anchor::topLeft})->size(), IsAt({40, 40}));
+
+    const Bitmap shot = rig.engine.screenshot();
+    EXPECT_EQ(shot.at(55 * scale, 140 * scale), drawn);
+    EXPECT_EQ(shot.at(35 * scale, 5 * scale), drawn);
+    EXPECT_EQ(shot.at(20 * scale, 20 * scale), dark);
+  }
+}
+
+TEST_F(Drawing, AShrunkPictureIsAveragedAndAnUnusedOneIsReleased) {
+  std::vector<Pixel> comb(256, dark);
+  for (std::size_t i = 0; i < comb.size(); i += 8) comb[i] = bright;
+  writePicture("comb.png", 256, 256, comb);
+  const auto image = stage.addImage("comb.png", {.size = Vec2{32, 32}, .at = middle});
+  EXPECT_THAT(engine.screenshot().at(50, 50), IsRgb(32, 32, 32));
+  EXPECT_EQ(engine.stats().textureBytes, 256u * 256 * 4);
+  image->remove();
+  EXPECT_EQ(engine.stats().textureBytes, 0u);
+}
+
+TEST_F(Drawing, AMissingOrBrokenPictureOrFontIsReportedOnceAndSkipped) {
+  writePicture("whole.png", 40, 40, {red});
+  const std::string whole = media.read("whole.png").value();
+  replaceFile(media.path("cut.png"), whole.substr(0, 60));
+  replaceFile(media.path("rotten.png"), whole.substr(0, 40) + std::string(40, 'x') + whole.substr(whole.size() - 12));
+  for (int i = 0; i < 2; ++i) {
+    for (const char* file : {"none.png", "cut.png", "rotten.png"})
+      stage.addImage(file, {.size = Vec2{40, 40}, .at = middle});
+    stage.addLabel("hello", {.font = "none.ttf"}, {.at = middle});
+    EXPECT_EQ(engine.screenshot().at(50, 50), dark);
+  }
+  EXPECT_THAT(console, ElementsAre("cannot load none.png", "cannot load cut.png", "cannot load none.ttf",
+                                   "cannot load rotten.png"));
+}
+
+}  // namespace
+}  // namespace fennel

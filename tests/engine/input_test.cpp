@@ -1,0 +1,98 @@
+#include "rig.h"
+
+namespace fennel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Phase = Touch::Phase;
+
+struct Touches : testing::Test, Rig {
+  void hear(const Ref<Node>& node, const std::string& label, bool handles = false) {
+    node->onTouch([=, this](const Touch& touch) {
+      if (touch.ended()) log.push_back(label);
+      return handles;
+    });
+  }
+
+  std::vector<std::string> logOfTap(Vec2 at) {
+    tap(at);
+    return std::exchange(log, {});
+  }
+
+  Ref<Shape> square(Group& parent) { return parent.addRect({40, 40}, white, {.at = {50, 50}}); }
+};
+
+TEST_F(Touches, TravelFrontToBackThroughAncestorsUntilHandled) {
+  const auto back = square(stage);
+  const auto group = stage.addGroup();
+  const auto lower = square(*group), upper = square(*group);
+  for (const auto& [node, label] :
+       {std::pair<Ref<Node>, const char*>{back, "back"}, {group, "group"}, {lower, "lower"}, {upper, "upper"}}) {
+    hear(node, label);
+  }
+  stage.listen(engine.input.screenTouched, [&](const Touch& touch) {
+    if (touch.ended()) log.emplace_back("screen");
+    return false;
+  });
+  EXPECT_THAT(logOfTap({50, 50}), ElementsAre("upper", "group", "lower", "back", "screen"));
+  EXPECT_THAT(logOfTap({5, 5}), ElementsAre("screen"));
+  hear(group, "taken", true);
+  EXPECT_THAT(logOfTap({50, 50}), ElementsAre("upper", "group", "taken"));
+}
+
+TEST_F(Touches, ReachOnlyWhatCanBeSeenUnlessItIsHitTestable) {
+  const struct {
+    bool hitTestable;
+    Place own, parents;
+    bool hit;
+  } cases[] = {
+      {false, {.visible = false}, {}, false},   {false, {.alpha = 0}, {}, false},
+      {false, {}, {.alpha = 0}, false},         {true, {.visible = false}, {}, true},
+      {true, {.alpha = 0}, {.alpha = 0}, true}, {true, {}, {.visible = false}, false},
+      {true, {.scale = 0}, {}, false},          {false, {.alpha = 0.01}, {}, true},
+  };
+  for (const auto& [hitTestable, own, parents, hit] : cases) {
+    const Scoped<Group> group(stage.addGroup(parents));
+    const auto node = group->addRect({40, 40}, white, own);
+    node->hitTestable = hitTestable;
+    hear(node, "hit");
+    EXPECT_EQ(logOfTap({0, 0}).size(), hit ? 1u : 0u);
+  }
+
+  const auto window = stage.add<Container>(Vec2{20, 20});
+  hear(window->addRect({100, 100}, white), "inside");
+  EXPECT_THAT(logOfTap({5, 5}), ElementsAre("inside"));
+  EXPECT_THAT(logOfTap({15, 5}), IsEmpty());
+}
+
+TEST_F(Touches, ATapFollowsANearbyReleaseEvenWhenTheTouchWasHandled) {
+  const auto node = square(stage);
+  hear(node, "touch", true);
+  node->onTap([&](const Tap&) {
+    log.emplace_back("tap");
+    return true;
+  });
+  for (const double drift : {15, 16}) {
+    engine.input.touch(0, Phase::began, {50, 50});
+    run(5s);
+    engine.input.touch(0, Phase::ended, {50 + drift, 50});
+  }
+  EXPECT_THAT(log, ElementsAre("touch", "tap", "touch"));
+}
+
+TEST_F(Touches, EachFingerHasItsOwnFocusAndNeverArrivesTwice) {
+  const auto node = square(stage);
+  node->onTouch([&](const Touch& touch) {
+    if (touch.began() && touch.finger == 1) engine.input.takeFocus(touch, *node);
+    log.push_back(std::to_string(touch.finger) + "bmec"[static_cast<int>(touch.phase)]);
+    return true;
+  });
+  for (const int finger : {1, 2, 1}) engine.input.touch(finger, Phase::began, {50, 50});
+  for (const int finger : {1, 2, 3}) engine.input.touch(finger, Phase::moved, {5, 5});
+  engine.setResting(true);
+  EXPECT_THAT(log, ElementsAre("1b", "2b", "1m", "1c"));
+}
+
+}  // namespace
+}  // namespace fennel
