@@ -1,7 +1,10 @@
 #include "app/scene_table.h"
 
+#include "gallery/gallery.h"
 #include "home/hand_overs.h"
 #include "home/main_menu.h"
+#include "kit/info_scene.h"
+#include "parents/more_apps_scene.h"
 
 namespace fennel {
 namespace {
@@ -19,6 +22,10 @@ constexpr std::pair<const char*, Maker> sceneTable[] = {
     {"scene-redirect", make<SceneRedirect>},
     {"transition-helper-ADS", make<AdvertHandOver>},
     {"replay-helper", make<ReplayHelper>},
+    {"slider", make<Gallery>},
+    {"common.scene-more-apps", make<MoreAppsScene>},
+    {"scene-info", make<InfoScene>},
+    {"common.scene-info", make<InfoScene>},
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ class Picture:
     size: tuple[float, float]
     files: dict[str, int]
     silhouette: str | None
+    base_line: int | None
 
     def bake(self, out_dir):
         from PIL import Image
@@ -32,6 +33,8 @@ class Picture:
             picture = Image.new("RGBA", (width * len(self.drawings), height))
             for column, drawing in enumerate(self.drawings):
                 picture.paste(drawing.render(width, height), (column * width, 0))
+            if self.base_line:
+                picture = _stood_on(self.base_line * scale, picture)
             if self.silhouette:
                 shape = picture.getchannel("A")
                 picture = Image.new("RGBA", picture.size, self.silhouette)
@@ -40,6 +43,16 @@ class Picture:
                 picture.convert("RGB").save(out_dir / path, quality=88, subsampling=0)
             else:
                 picture.save(out_dir / path)
+
+
+def _stood_on(line, picture):
+    """The picture, moved down or up until its lowest solid pixels rest on that line."""
+    from PIL import Image
+
+    *_, bottom = picture.getchannel("A").point(lambda alpha: alpha > 127).getbbox()
+    moved = Image.new("RGBA", picture.size)
+    moved.paste(picture, (0, line - bottom))
+    return moved
 
 
 def jobs(root, groups):
@@ -101,7 +114,8 @@ def _inputs(drawings):
 def _picture_job(folder, entry):
     drawings = _poses(folder, entry)
     inputs = TOOLS + _inputs(drawings)
-    picture = Picture(drawings, entry.get("size") or drawings[0].size(), _with_twin(entry), entry.get("silhouette"))
+    picture = Picture(drawings, entry.get("size") or drawings[0].size(), _with_twin(entry), entry.get("silhouette"),
+                      entry.get("base_line"))
     return Job(folder.name, list(picture.files), inputs, repr(entry), picture.bake)
 
 
