@@ -4,6 +4,8 @@
 #include "home/hand_overs.h"
 #include "home/main_menu.h"
 #include "kit/info_scene.h"
+#include "minigames/bird/bird_scene.h"
+#include "minigames/roll/roll_scene.h"
 #include "parents/more_apps_scene.h"
 
 namespace fennel {
@@ -22,6 +24,8 @@ constexpr std::pair<const char*, Maker> sceneTable[] = {
     {"scene-redirect", make<SceneRedirect>},
     {"transition-helper-ADS", make<AdvertHandOver>},
     {"replay-helper", make<ReplayHelper>},
+    {"Scenes.BirdGame", make<BirdScene>},
+    {"Scenes.EggRoll", make<RollScene>},
     {"slider", make<Gallery>},
     {"common.scene-more-apps", make<MoreAppsScene>},
     {"scene-info", make<InfoScene>},

@@ -1,0 +1,184 @@
+#include "catalogue/egg_physics.h"
+#include "support/bird_player.h"
+
+namespace fennel {
+namespace {
+
+using testing::ElementsAre;
+using Outcome = BirdPlayer::Outcome;
+
+constexpr const char* birdGame = "Scenes.BirdGame";
+
+struct BirdPlaytest : Playtest {
+  explicit BirdPlaytest(Vec2 pixels = phone, std::uint64_t seed = 1)
+      : Playtest({.pixels = pixels, .seed = seed, .scene = birdGame}) {
+    wait(100ms);
+  }
+
+  // Numbered from 1, the lowest.
+  double speedOfBasket(int number) {
+    const auto x = [&] { return all("basket").at(number - 1).bounds.xMin; };
+    double fastest = 0;
+    for (int i = 0; i < 3; ++i) {
+      const double before = x();
+      frame();
+      fastest = std::max(fastest, std::abs(x() - before) * framesPerSecond);
+    }
+    return fastest;
+  }
+  double timeBetween(std::string_view first, std::string_view second) {
+    return timesHeard(second).at(0) - timesHeard(first).back();
+  }
+
+  BirdPlayer player{*this};
+};
+
+TEST(Bird, IsWonReplayedLostAndLeftOnEveryScreenShape) {
+  for (std::uint64_t seed = 1; const Vec2 pixels : screenShapes) {
+    SCOPED_TRACE(testing::PrintToString(pixels));
+    BirdPlaytest game(pixels, seed++);
+    const Rect screen = game.app().screen.bounds();
+    ASSERT_TRUE(game.player.win());
+    EXPECT_TRUE(game.paintsWholeScreen());
+    EXPECT_FALSE(game.sees("egg-player"));
+    for (const char* thing : {"babay-bird", "mother-bird", "sun", "end-panel-bg", "progress-bg"})
+      EXPECT_TRUE(screen.encloses(game.find(thing).bounds)) << thing;
+    EXPECT_THAT(game.centreOf("progress-egg"), IsAt(game.centreOf("progress-end"), 7));
+    EXPECT_NEAR(game.timeBetween("egg-sitting.mp3", "end-success.mp3"), 450, 1);
+    EXPECT_NEAR(game.timeBetween("end-success.mp3", "aplauz-2sec.mp3"), 3000, 1);
+
+    game.tapOn("btn-replay");
+    game.wait(1200ms);
+    ASSERT_FALSE(game.sees("end-panel-bg"));
+    ASSERT_TRUE(game.player.lose());
+    EXPECT_NEAR(game.timeBetween("fall.mp3", "end-fail-panel.mp3"), 1000, 1);
+    game.tapOn("btn-home");
+    EXPECT_TRUE(game.waitForScene("mainMenu"));
+  }
+}
+
+TEST(Bird, TheEggPeaksAboveTheNextBasketAndOneTouchMakesOneJump) {
+  BirdPlaytest game;
+  const Screen& screen = game.app().screen;
+  const Vec2 target = game.player.nextBasket();
+  // This is where the hidden board's replay button is.
+  game.drag({screen.width / 2 + 61, screen.height * 0.65}, screen.middle(), 22);
+  EXPECT_THAT(game.player.egg(), IsAt(target - Vec2{0, 90}));
+  game.wait(3s);
+  EXPECT_EQ(game.heard("jump.mp3"), 1);
+  EXPECT_EQ(game.heard("egg-sitting.mp3"), 1);
+  EXPECT_NEAR(game.find("egg-player").bounds.yMax, screen.height * 0.9, 0.01);
+  EXPECT_NEAR(game.centreOf("progress-egg").y, screen.height / 2 + 136 - 278 * 2 / 20.0, 0.01);
+}
+
+TEST(Bird, BasketsSwingBeforeAndAfterTheLandingAsTheirLevelsSay) {
+  // From the second basket to the nineteenth.
+  constexpr std::string_view empty = "-~~~----~~~~---~~~", withEgg = "---~~~~----~~~~~~~";
+  for (const auto& [pixels, slowest] : {std::pair(phone, 5.0), std::pair(tablet, 6.25)}) {
+    BirdPlaytest game(pixels);
+    for (int number = 2; number < 20; ++number) {
+      const double swing = (game.app().screen.width - 103) / (slowest - 0.1 * number);
+      EXPECT_NEAR(game.speedOfBasket(number), empty[number - 2] == '~' ? swing : 0, 0.01) << number;
+      ASSERT_EQ(game.player.jump(), Outcome::landed);
+      EXPECT_NEAR(game.speedOfBasket(number), withEgg[number - 2] == '~' ? swing : 0, 0.01) << number;
+      EXPECT_EQ(game.speedOfBasket(number - 1), 0) << number;
+    }
+  }
+}
+
+TEST(Bird, EveryScatteredJumpLandsOrFallsAndAFallenEggStaysDown) {
+  int falls = 0;
+  for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+    SCOPED_TRACE(seed);
+    BirdPlaytest game(screenShapes[seed % screenShapes.size()], seed);
+    Random aim(seed);
+    Outcome outcome = game.player.jumpNow();
+    ASSERT_EQ(outcome, Outcome::landed);
+    for (int jump = 0; jump < 12 && outcome == Outcome::landed; ++jump) outcome = game.player.jump(aim.between(0, 60));
+    ASSERT_NE(outcome, Outcome::hung);
+    if (outcome == Outcome::landed) continue;
+
+    ++falls;
+    game.events.clear();
+    for (int i = 0; i < 60; ++i) game.tap({100, 100});
+    EXPECT_THAT(game.logged<event::Sound>(),
+                ElementsAre(testing::Field(&event::Sound::file, testing::EndsWith("end-fail-panel.mp3"))));
+  }
+  EXPECT_GT(falls, 5);
+}
+
+TEST(Bird, AnEggThatComesToRestWithoutGlancingOffTheBasketSettles) {
+  BirdPlaytest game;
+  const auto egg = game.find("egg-player").node;
+  const auto basket = game.all("basket").at(1).node->parent();
+  // A flat ledge under another name stands in for the rare landing that ends no contact with the basket.
+  basket->name = "ledge";
+  game.app().physics.addBody(*basket, BodyType::fixed);
+  EXPECT_EQ(game.player.jumpNow(), Outcome::landed);
+  EXPECT_EQ(egg->parent(), basket);
+}
+
+TEST(Bird, PressingHomeFreezesTheGameAndOnlyReleasingItLeaves) {
+  BirdPlaytest game;
+  game.drag(game.centreOf("btn-home.png"), game.app().screen.middle());
+  game.tap(game.app().screen.middle());
+  EXPECT_EQ(game.heard("jump.mp3"), 0);
+  EXPECT_EQ(game.speedOfBasket(3), 0);
+  EXPECT_EQ(game.scene(), birdGame);
+  game.tapOn("btn-home.png");
+  EXPECT_TRUE(game.waitForScene("mainMenu"));
+}
+
+TEST(Bird, HomeAndTheBackKeyLeaveNothingBehindAtAnyMomentOfAJump) {
+  for (int step = 0; step < 16; ++step) {
+    BirdPlaytest game;
+    game.tap(game.app().screen.middle());
+    game.wait(100ms * step);
+    step % 2 ? game.back() : game.tapOn("btn-home.png");
+    ASSERT_TRUE(game.waitForScene("mainMenu"));
+    game.events.clear();
+    game.tap({1, 1});
+    game.wait(4s);
+    EXPECT_TRUE(game.events.empty()) << step;
+    EXPECT_EQ(game.engine().stats().bodies, 0);
+  }
+}
+
+TEST(Bird, AReplayThatIsStillWaitingDoesNotFetchBackAChildWhoLeaves) {
+  BirdPlaytest game;
+  ASSERT_TRUE(game.player.lose());
+  game.tapOn("btn-replay");
+  game.wait(200ms);
+  game.tapOn("btn-home");
+  game.wait(3s);
+  EXPECT_EQ(game.scene(), "mainMenu");
+}
+
+TEST(EggOutlines, AreMadeOfSmallConvexClockwisePiecesAndSpanTheirPictures) {
+  const struct {
+    const PhysicsShapeModule& module;
+    const char* body;
+    std::size_t pieces;
+    Rect box;
+  } cases[] = {{EggPhysics, "egg-player", 5, {-54, -65, 54, 66}},
+               {EggPhysics, "basket", 17, {-100.5, -32, 100.5, 31}},
+               {EggRollPhysics, "egg", 7, {-80, -97.5, 80, 97.5}},
+               {EggRollPhysics, "wood-pattern", 3, {-232, -158.5, 232, 187.5}},
+               {EggRollPhysics, "obs3", 1, {-100, -57, 45, 70}}};
+  for (const auto& [module, body, pieces, box] : cases) {
+    SCOPED_TRACE(body);
+    EXPECT_EQ(module.stored.get(body).size(), pieces);
+    Rect covered;
+    for (const Fixture& fixture : module.stored.get(body)) {
+      const auto corner = [&](std::size_t i) { return fixture.shape[i % fixture.shape.size()]; };
+      EXPECT_LE(fixture.shape.size(), 8u);
+      for (std::size_t i = 0; i < fixture.shape.size(); ++i)
+        EXPECT_GT(cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i + 1)), 0);
+      covered = covered.joined(Rect::around(fixture.shape));
+    }
+    EXPECT_EQ(covered, box);
+  }
+}
+
+}  // namespace
+}  // namespace fennel
