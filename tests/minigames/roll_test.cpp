@@ -43,6 +43,9 @@ TEST(Roll, IsPlayedToThePanReplayedAndLeftOnEveryScreenShape) {
     EXPECT_TRUE(game.paintsWholeScreen());
     EXPECT_LT(game.find("bar-bg").bounds.yMax, game.find("wood-pattern").bounds.yMin);
 
+    ASSERT_TRUE(game.player.steerUntil([&] { return game.heard("omelette1.mp3") > 0; }));
+    game.wait(300ms);
+    EXPECT_GE(game.all("particle-star-small").size(), 14u);
     ASSERT_TRUE(game.player.finish());
     const double leap = game.timesHeard("endjump2.mp3").at(0);
     EXPECT_EQ(game.heard("endjump2.mp3"), 1);

@@ -3,6 +3,7 @@
 #include "catalogue/egg_physics.h"
 #include "minigames/roll/art.h"
 #include "minigames/roll/game_end.h"
+#include "toolkit/cartoon_fx.h"
 
 namespace fennel::roll {
 namespace {
@@ -163,6 +164,7 @@ Script Player::playEndAnimation(Vec2 friedEgg) {
   onEndAnimationComplete.emit();
   tween({.alpha = 0, .time = 100ms, .ease = outExpo});
   play("omelette");
+  CartoonFX(app_).emitSmallStarsFromPoint(*parent(), pan);
 }
 
 }  // namespace fennel::roll
