@@ -4,7 +4,9 @@
 #include "home/hand_overs.h"
 #include "home/main_menu.h"
 #include "kit/info_scene.h"
+#include "minigames/basket/egg_basket_scene.h"
 #include "minigames/bird/bird_scene.h"
+#include "minigames/catch/egg_catch_scene.h"
 #include "minigames/roll/roll_scene.h"
 #include "parents/more_apps_scene.h"
 
@@ -26,6 +28,8 @@ constexpr std::pair<const char*, Maker> sceneTable[] = {
     {"replay-helper", make<ReplayHelper>},
     {"Scenes.BirdGame", make<BirdScene>},
     {"Scenes.EggRoll", make<RollScene>},
+    {"Scenes.EggCatch", make<EggCatchScene>},
+    {"Scenes.EggBasket", make<EggBasketScene>},
     {"slider", make<Gallery>},
     {"common.scene-more-apps", make<MoreAppsScene>},
     {"scene-info", make<InfoScene>},

@@ -1,5 +1,6 @@
 #include "minigames/panel_game_over.h"
 
+#include "toolkit/cartoon_fx.h"
 #include "toolkit/overlay.h"
 
 namespace fennel {
@@ -78,6 +79,9 @@ PanelGameOver::PanelGameOver(Group& parent, App& app, int stars, Edition edition
 
 void PanelGameOver::show() {
   play("endPanel");
+  Rect box = panel_->contentBounds();
+  box.yMin += 90;
+  CartoonFX(app_).emitConfettiAround(*this, box);
   tween({.alpha = 1, .time = fadeInTime, .ease = outExpo});
   for (int i = 0; i < stars_; ++i) light(slots_.at(i), fadeInTime + 200ms * (i + 1));
 

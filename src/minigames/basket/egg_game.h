@@ -1,0 +1,41 @@
+#pragma once
+
+#include "minigames/basket/clock.h"
+#include "minigames/basket/deck.h"
+#include "minigames/basket/shelf.h"
+#include "minigames/basket/toy_row.h"
+
+namespace fennel::basket {
+
+// Ninety seconds in which eggs pop up out of baskets, one at a time, to be tapped for their toys. It starts at once.
+class EggGame : public Actor {
+ public:
+  EggGame(Group& parent, App& app);
+
+  // Freezes the game, and every other tween of the app with it.
+  void stop();
+
+  Signal<int> onGameOver;  // With the stars. The game goes on until it is stopped.
+
+ private:
+  enum class Source { shelf, rope };
+  enum class Load { egg, nothing };
+
+  Script run();
+  Script countDown();
+  Script sendBirds();
+  Script popUpOnShelf();
+  Script popUpOnRope();
+  Script collect(Ref<Toy> toy, Vec2 from);
+
+  Deck<Source> sources_;
+  Deck<Load> ropeLoads_;
+  Ref<ToyRow> toyRow_;
+  std::vector<Ref<Shelf>> shelves_;
+  Ref<HangingBasket> hanging_;
+  Ref<Clock> clock_;
+  Task countdown_;
+  int score_ = 0;
+};
+
+}  // namespace fennel::basket
