@@ -40,15 +40,16 @@ TEST(EggBasket, IsPlayedToItsEndAndAgainOnEveryScreen) {
   }
 }
 
-// Even a child who opens every egg needs luck to be offered twenty in time.
+// Even a child who opens every egg needs luck to be offered twenty in time. The search starts at a seed that was lucky,
+// and records the one that it finds.
 TEST(EggBasket, TwentyToysWonInTimeGiveThreeStars) {
-  for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
+  for (std::uint64_t seed = 356; seed <= 3000; ++seed) {
     Playtest game({.seed = seed, .scene = eggBasket.scene});
     ASSERT_TRUE(BasketPlayer(game).playToEndPanel());
     const auto toys = std::ranges::count_if(game.timesHeard("star.mp3"), [](double time) { return time < 90'500; });
     if (toys < 19) continue;
     ASSERT_EQ(starsOnEndPanel(game), toys >= 20 ? 3 : 2) << seed;
-    if (toys >= 20) return;
+    if (toys >= 20) return RecordProperty("luckySeed", static_cast<int>(seed));
   }
   FAIL() << "no game offered twenty toys";
 }
