@@ -41,7 +41,7 @@ void addOptions(CLI::App& parser, const Program& program, Launch& launch) {
   option("--size", "WxH", "The size of the screen in pixels",
          [&](const std::string& text) { launch.size = sizeOf(text); });
   option("--scene", "NAME", "Enter this scene after start-up", [&](const std::string& name) {
-    if (!isSceneName(name)) throw Error(fmt::format("there is no scene named \"{}\"", name));
+    if (std::ranges::count(sceneNames(), name) == 0) throw Error(fmt::format("there is no scene named \"{}\"", name));
     launch.scene = name;
   });
   option("--data-dir", "DIR", "Keep progress in this folder", [&](const std::string& folder) {

@@ -18,10 +18,10 @@ int main(int argc, char** argv) {
     launch.applySeed(surroundings);
     surroundings.window = std::make_shared<Window>(Window::Options{
         .title = "Fennelcups",
+        .icon = surroundings.mediaFolder + "/icon.png",
         .mode = launch.fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed,
         .size = launch.size,
     });
-    surroundings.window->setIcon(surroundings.mediaFolder + "/icon.png");
     surroundings.pixels = surroundings.window->screenSize();
 
     Game game(std::move(surroundings));

@@ -44,8 +44,10 @@ void defineScenes(App& app) {
   }
 }
 
-bool isSceneName(std::string_view name) {
-  return std::ranges::any_of(sceneTable, [name](const auto& row) { return row.first == name; });
+std::vector<std::string> sceneNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, maker] : sceneTable) names.emplace_back(name);
+  return names;
 }
 
 }  // namespace fennel

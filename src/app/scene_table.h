@@ -7,6 +7,6 @@ namespace fennel {
 // Gives every scene its name, which is all that scenes know of each other.
 void defineScenes(App& app);
 
-bool isSceneName(std::string_view name);
+std::vector<std::string> sceneNames();
 
 }  // namespace fennel

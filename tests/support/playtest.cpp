@@ -12,7 +12,8 @@ Surroundings surroundingsOf(const Start& start, std::vector<std::string>& consol
                             .seed = start.seed,
                             .sound = start.sound,
                             .device = start.device,
-                            .journal = {.console = [&console](std::string_view line) { console.emplace_back(line); }}};
+                            .journal = {.console = [&console](std::string_view line) { console.emplace_back(line); }},
+                            .window = start.window};
   if (!surroundings.device.startDate) surroundings.device.startDate = 1'741'348'800;
   return surroundings;
 }

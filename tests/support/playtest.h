@@ -19,6 +19,7 @@ struct Start {
   std::string mediaFolder;
   Audio::Output sound = Audio::Output::silence;
   Device::Traits device;
+  std::shared_ptr<Window> window;
 };
 
 // A base of Playtest, so that it is there for the lines that start-up prints.

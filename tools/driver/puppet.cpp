@@ -12,12 +12,23 @@ Puppet::Puppet(Surroundings surroundings) {
 }
 
 void Puppet::wait(Time time) {
-  for (const Time end = now() + time - 1us; now() < end && !hasQuit();) engine().step();
+  for (const Time end = now() + time - 1us; now() < end && !hasQuit();) step();
+}
+
+void Puppet::step(const std::function<void()>& input) {
+  const auto frame = [&] {
+    if (input && !hasQuit()) input();
+    if (!hasQuit()) engine().step();
+  };
+  if (aroundFrame) {
+    aroundFrame(frame);
+  } else {
+    frame();
+  }
 }
 
 void Puppet::touch(int finger, Touch::Phase phase, Vec2 at) {
-  engine().input.touch(finger, phase, at);
-  frame();
+  step([&] { engine().input.touch(finger, phase, at); });
 }
 
 void Puppet::tap(Vec2 at) {
@@ -26,8 +37,9 @@ void Puppet::tap(Vec2 at) {
 }
 
 void Puppet::back() {
-  for (const Key::Phase phase : {Key::Phase::down, Key::Phase::up}) engine().input.key({Key::Name::back, phase});
-  frame();
+  step([this] {
+    for (const Key::Phase phase : {Key::Phase::down, Key::Phase::up}) engine().input.key({Key::Name::back, phase});
+  });
 }
 
 }  // namespace fennel

@@ -35,7 +35,11 @@ class Puppet {
   // Since the start, or since they were last cleared.
   std::vector<TimedEvent> events;
 
+  // Lets a tool put something around every frame, its input included. It must call the function that it is given.
+  std::function<void(const std::function<void()>& frame)> aroundFrame;
+
  private:
+  void step(const std::function<void()>& input = {});
   void touch(int finger, Touch::Phase phase, Vec2 at);
 
   std::optional<ScratchFolder> scratch_;

@@ -1,6 +1,7 @@
 #include "engine/render/pictures.h"
 
 #include <future>
+#include <utility>
 
 namespace fennel {
 namespace {
@@ -29,15 +30,22 @@ Picture::Picture(Source source, Use use, bool decodeAhead, Journal& journal)
 
 Picture::~Picture() = default;
 
-const Texture* Picture::texture(Painter& painter, Vec2 shownPixels) {
-  if (decoding_) {
-    if (const auto bitmap = decoding_->bitmap.get()) {
-      levels_.push_back(painter.upload(*bitmap));
-    } else {
-      journal_.missing(file());
-    }
-    decoding_.reset();
+void Picture::upload(Painter& painter) {
+  if (const auto bitmap = std::exchange(decoding_, nullptr)->bitmap.get()) {
+    levels_.push_back(painter.upload(*bitmap));
+  } else {
+    journal_.missing(file());
   }
+}
+
+bool Picture::uploadIfDecoded(Painter& painter) {
+  const bool ready = decoding_ && decoding_->bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  if (ready) upload(painter);
+  return ready;
+}
+
+const Texture* Picture::texture(Painter& painter, Vec2 shownPixels) {
+  if (decoding_) upload(painter);
   if (levels_.empty()) return nullptr;
 
   for (std::size_t level = 0;; ++level) {
@@ -50,10 +58,18 @@ const Texture* Picture::texture(Painter& painter, Vec2 shownPixels) {
 
 std::shared_ptr<Picture> Pictures::load(std::string_view file, Picture::Use use) {
   Entry& entry = find(file);
-  auto picture = entry.inUse[use].lock();
-  if (!picture)
-    entry.inUse[use] = picture = std::make_shared<Picture>(entry.source, use, options_.decodeAhead, journal_);
+  if (auto picture = entry.inUse[use].lock()) return picture;
+  auto picture = std::make_shared<Picture>(entry.source, use, options_.decodeAhead, journal_);
+  entry.inUse[use] = picture;
+  if (options_.decodeAhead) ahead_.push_back(picture);
   return picture;
+}
+
+void Pictures::uploadAhead(Painter& painter) {
+  std::erase_if(ahead_, [](const auto& held) { return held.expired() || !held.lock()->awaitsUpload(); });
+  for (const auto& held : ahead_) {
+    if (held.lock()->uploadIfDecoded(painter)) return;
+  }
 }
 
 std::size_t Pictures::bytesInUse() const {

@@ -30,9 +30,13 @@ class Picture {
 
   // The texture that best suits showing the whole picture this many pixels wide and high; null for a missing picture.
   const Texture* texture(Painter& painter, Vec2 shownPixels);
+  bool awaitsUpload() const { return decoding_ != nullptr; }
+  bool uploadIfDecoded(Painter& painter);
 
  private:
   struct Decoding;
+
+  void upload(Painter& painter);
 
   Source source_;
   Journal& journal_;
@@ -55,6 +59,8 @@ class Pictures {
   Vec2 naturalSize(std::string_view file) { return find(file).source.size; }
   bool usesTwins() const { return options_.useTwins; }
   std::size_t bytesInUse() const;
+  // Uploads one picture that has been decoded ahead, so that a scene's pictures do not all burden one frame.
+  void uploadAhead(Painter& painter);
 
  private:
   struct Entry {
@@ -69,6 +75,7 @@ class Pictures {
   Journal& journal_;
   Options options_;
   std::map<std::string, Entry, std::less<>> entries_;
+  std::vector<std::weak_ptr<Picture>> ahead_;
 };
 
 }  // namespace fennel

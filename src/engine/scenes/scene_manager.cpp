@@ -34,12 +34,6 @@ SceneManager::SceneManager(Display& display, Input& input, Journal& journal)
 
 void SceneManager::define(const std::string& name, Factory factory) { modules_[name].factory = std::move(factory); }
 
-std::vector<std::string> SceneManager::names() const {
-  std::vector<std::string> names;
-  for (const auto& [name, module] : modules_) names.push_back(name);
-  return names;
-}
-
 Ref<Scene> SceneManager::currentScene() const { return knows(current_) ? modules_.at(current_).view : Ref<Scene>(); }
 
 bool SceneManager::report(const std::string& name) const {

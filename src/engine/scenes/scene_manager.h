@@ -26,7 +26,6 @@ class SceneManager {
 
   void define(const std::string& name, Factory factory);
   bool knows(std::string_view name) const { return modules_.contains(name); }
-  std::vector<std::string> names() const;
 
   // A change asked for during another starts when that one has finished; of several, the last counts. An unknown name
   // is reported, and nothing changes.
