@@ -1,0 +1,12 @@
+#include "engine/device/memory.h"
+
+#include <malloc.h>
+
+namespace fennel {
+
+std::size_t heapBytesInUse() {
+  const auto heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+}  // namespace fennel
