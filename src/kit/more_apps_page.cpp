@@ -16,11 +16,12 @@ MoreAppsPage::MoreAppsPage(Group& parent, App& app) : Actor(parent, app) {
   onTouch(background_, [](const Touch&) { return true; });
 
   const Vec2 splatSize{W, 19.5 * gs_ * k}, blotSize = Vec2{230, 99.5} * gs_ * k;
+  const double blotAway = std::max(W / 2, blotSize.x);
   top_ = {addSplash("splat.png", splatSize, {0, 0}, Anchor::topLeft, -W),
-          addSplash("spat-top.png", blotSize, {0, 0}, Anchor::topLeft, -W / 2)};
+          addSplash("spat-top.png", blotSize, {0, 0}, Anchor::topLeft, -blotAway)};
   addFigures();
   bottom_ = {addSplash("splat.png", splatSize, {0, H}, Anchor::bottomLeft, 2 * W),
-             addSplash("spat-bottom.png", blotSize, {W, H + 14 * gs_}, Anchor::bottomRight, 1.5 * W)};
+             addSplash("spat-bottom.png", blotSize, {W, H + 14 * gs_}, Anchor::bottomRight, W + blotAway)};
   addIcons();
 
   const Vec2 corner{10 * k + (app_.config.IsiPhone() ? 20 : 0), 10 * k};
@@ -41,7 +42,8 @@ void MoreAppsPage::addFigures() {
   const auto group = addGroup({.at = {50, H}});
   double nextX = 0;
   const auto addFigure = [&](const std::string& file, Vec2 size, double restingY, int turn) {
-    const auto picture = addPicture(*group, file, size * gs_ * k, {nextX, 100 * k}, Anchor::bottom);
+    const auto picture = addPicture(*group, file, size * gs_ * k, {nextX, 0}, Anchor::bottom);
+    picture->y = std::max(100 * k, picture->height());
     nextX += 0.6 * picture->width();
     figures_.push_back({picture, restingY * k, turn});
     return picture;

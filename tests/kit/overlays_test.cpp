@@ -1,0 +1,110 @@
+#include "kit/info_page.h"
+#include "kit/more_apps_page.h"
+#include "support/gate_player.h"
+#include "toolkit/overlay.h"
+
+namespace fennel {
+namespace {
+
+using testing::ElementsAre;
+
+struct Overlays : testing::Test {
+  std::vector<std::string> links() const {
+    std::vector<std::string> urls;
+    for (const event::Link& link : game.logged<event::Link>()) urls.push_back(link.url);
+    return urls;
+  }
+  void tapAndWait(std::string_view name, Time time = 500ms) {
+    game.tapOn(name);
+    game.wait(time);
+  }
+
+  Playtest game;
+  App& app = game.app();
+  Group& stage = app.stage();
+};
+
+TEST_F(Overlays, InfoPageIsPagedByDragAndTabAndHandsItsLinksOver) {
+  const auto page = stage.add<InfoPage>(app);
+  page->listen(page->onClose, [&] { page->remove(); });
+  game.wait(1200ms);
+  EXPECT_TRUE(game.sees("info-on.png"));
+  EXPECT_FALSE(game.sees("btn-next.png"));
+
+  game.drag({200, 300}, {150, 300});
+  game.wait(500ms);
+  EXPECT_TRUE(game.sees("heart-on.png") && game.sees("info-off.png"));
+  tapAndWait("likeOrReview.png");
+  tapAndWait("like-off.png");
+  tapAndWait("mail.png");
+  tapAndWait("fb.png");
+  EXPECT_THAT(links(), ElementsAre("https://example.org/store/id100000", app.settings.socialAppLink));
+  EXPECT_EQ(game.logged<event::Mail>().size(), 1);
+  EXPECT_EQ(game.heard("swipe.mp3"), 1);
+
+  tapAndWait("close.png");
+  EXPECT_FALSE(page);
+  EXPECT_EQ(game.scene(), "mainMenu");
+}
+
+TEST_F(Overlays, MoreAppsPageAsksTheGateOnceAndLeavesWhenHidden) {
+  const auto page = stage.add<MoreAppsPage>(app);
+  page->listen(page->onClose, [&] { page->hide(); });
+  page->listen(page->onHide, [&] { page->remove(); });
+  page->show();
+  game.wait(2500ms);
+  const auto frames = game.all("icon-frame.png");
+  ASSERT_EQ(frames.size(), 6);
+  const Vec2 first = frames.front().bounds.centre(), last = frames.back().bounds.centre();
+  EXPECT_THAT((first + last) / 2, IsAt(app.screen.middle()));
+
+  game.tap(first);
+  game.wait(1200ms);
+  tapAndWait("close.png");
+  EXPECT_TRUE(links().empty());
+  game.tap(first);
+  passGate(game);
+  game.tap(first);
+  game.tap(last);
+  EXPECT_THAT(links(), ElementsAre("https://example.org/store/id100001", "https://example.org/store/id100006"));
+  game.wait(1800ms);
+  EXPECT_EQ(game.all("loading-white.png").size(), 2);
+  game.wait(200ms);
+  EXPECT_FALSE(game.sees("loading-white.png"));
+
+  tapAndWait("btn-back.png", 1450ms);
+  EXPECT_TRUE(page);
+  game.wait(100ms);
+  EXPECT_FALSE(page);
+}
+
+TEST_F(Overlays, MoreAppsButtonShowsAnIconInItsWindow) {
+  stage.addRect({200, 200}, black);
+  stage.add<MoreApps>(app);
+  const Bitmap::Pixel window = game.pixelAt(game.engine().screenshot(), {30, 15});
+  EXPECT_THAT(window.r + window.g + window.b, testing::AllOf(testing::Gt(0), testing::Lt(3 * 255)));
+}
+
+TEST_F(Overlays, SliderIsWorkedByItsOwnArrowsAndDots) {
+  MoreAppsSlider::Config config{.strip = {.pagination_padding = 10, .sensitivity = 40},
+                                .pagination_top_padding = 20,
+                                .nextAndPrevRepos = {{.prev = {10, 600}, .next = {350, 600}}}};
+  stage.add<Blocker>();
+  for (int page = 0; page < 3; ++page)
+    config.strip.images.push_back(stage.addRect({200, 100}, black, {.anchor = Anchor::topLeft}));
+  const auto slider = MoreAppsSlider::construct(stage, app, config);
+  std::vector<int> jumps;
+  slider->listen(slider->onSlideJump, [&](int index) { jumps.push_back(index); });
+  EXPECT_THAT(game.find("btn-next.png").bounds.point(Anchor::right), IsAt({350, 600}));
+
+  tapAndWait("pg-active.png");
+  game.drag({200, 100}, {150, 100});
+  tapAndWait("btn-prev.png");
+  slider->clean();
+  tapAndWait("pg-active.png", 0ms);
+  EXPECT_THAT(jumps, ElementsAre(3, 3, 2, 2));
+  EXPECT_EQ(game.heard("swipe.mp3"), 3);
+}
+
+}  // namespace
+}  // namespace fennel

@@ -1,0 +1,82 @@
+#include "parents/slide_view.h"
+#include "support/playtest.h"
+
+namespace fennel {
+namespace {
+
+constexpr const char* moreApps = "common.scene-more-apps";
+
+// The order of the apps on one visit, which ends by the back key.
+std::vector<std::string> visit(Playtest& game) {
+  game.app().gotoScene(moreApps);
+  EXPECT_TRUE(game.waitForScene(moreApps));
+  std::vector<std::string> order;
+  for (const Sight& banner : game.allFrom("/appdata/")) order.push_back(banner.file);
+  game.back();
+  EXPECT_TRUE(game.waitForScene("mainMenu"));
+  return order;
+}
+
+TEST(MoreAppsScene, ShufflesOnceARunFromTheFourthVisitEver) {
+  const ScratchFolder data;
+  const auto given = [&] {
+    Playtest firstRun({.dataFolder = data.root()});
+    visit(firstRun);
+    return visit(firstRun);
+  }();
+  Playtest game({.dataFolder = data.root()});
+  EXPECT_EQ(visit(game), given);
+  const auto shuffled = visit(game);
+  EXPECT_NE(shuffled, given);
+  EXPECT_THAT(shuffled, testing::UnorderedElementsAreArray(given));
+  EXPECT_EQ(visit(game), shuffled);
+}
+
+TEST(MoreAppsScene, PagesByDragAndButtonAndOpensTheAppThatIsTapped) {
+  Playtest game({.scene = moreApps});
+  ASSERT_TRUE(game.waitForScene(moreApps));
+  const Vec2 middle = game.app().screen.middle();
+  EXPECT_FALSE(game.sees("prev.png"));
+  for (const double way : {60, -10, -40, -41}) {
+    game.drag(middle, middle + Vec2{way, 0});
+    game.wait(400ms);
+  }
+  EXPECT_THAT(game.centreOf("dino-dig.png"), IsAt(middle));
+  EXPECT_EQ(game.heard("swipe.mp3"), 1);
+
+  while (game.sees("next.png")) game.tapOn("next.png");
+  game.tapOn("prev.png");
+  game.wait(400ms);
+  EXPECT_THAT(game.centreOf("pg-active.png"), IsAt(game.all("pg-inactive.png").at(7).bounds.centre()));
+  game.tap(middle);
+  ASSERT_EQ(game.logged<event::Link>().size(), 1);
+  EXPECT_EQ(game.logged<event::Link>()[0].url, "market://details?id=org.example.blocktown");
+}
+
+TEST(SlideView, JumpsAtOnceOrWithAGlideThatCannotBeInterrupted) {
+  Playtest game;
+  Group& stage = game.app().stage();
+  std::vector<Ref<Node>> slides;
+  for (int slide = 0; slide < 3; ++slide)
+    slides.push_back(stage.addRect(game.app().screen.size(), black, {.anchor = Anchor::topLeft}));
+  const auto view = stage.add<SlideView>(game.app(), slides, SlideView::Config{});
+  std::vector<int> reported;
+  view->listen(view->onSlide, [&](int index) { reported.push_back(index); });
+
+  game.drag({200, 100}, {150, 100});
+  EXPECT_EQ(view->dragDistance(), -50);
+  view->jumpToImage(3);
+  game.wait(400ms);
+  EXPECT_EQ(slides[2]->x, -20);
+  EXPECT_LT(slides[1]->contentBounds().xMax, 0) << "the glide that was running does not bring its slide back";
+
+  EXPECT_TRUE(view->quickJumpTo(1));
+  game.wait(350ms);
+  EXPECT_FALSE(view->quickJumpTo(2));
+  game.wait(100ms);
+  EXPECT_EQ(slides[0]->x, 0);
+  EXPECT_THAT(reported, testing::ElementsAre(2, 3, 1));
+}
+
+}  // namespace
+}  // namespace fennel
