@@ -24,7 +24,7 @@ constexpr double barelyThere = 0.01;
 
 }  // namespace
 
-InfoScene::InfoScene(const SceneEntry& entry, App& app) : AppScene(entry, app) {
+InfoScene::InfoScene(const SceneEntry& entry, App& app) : OlderScene(entry, app) {
   addPicture(*this, "main-bg.png", {W, H}, {0, 0}, Anchor::topLeft);
   addPicture(*this, "logo.png", {121, 53}, {W / 2 - 20, 15}, Anchor::top);
   addTabBar();
@@ -41,15 +41,13 @@ InfoScene::InfoScene(const SceneEntry& entry, App& app) : AppScene(entry, app) {
   });
 }
 
-void InfoScene::show(Phase phase) {
-  if (phase != Phase::did) return;
+void InfoScene::enter() {
   app_.engine.scenes.removeHidden(SceneManager::Removal::recycleOnly);
   app_.backbutton.reset();
   app_.backbutton.push(*this, [this] { leave(); });
 }
 
-void InfoScene::hide(Phase phase) {
-  if (phase != Phase::will) return;
+void InfoScene::exit() {
   slideView_->visible = false;
   slideView_->cleanUp();
   apps_->stopIndicator();

@@ -2,16 +2,14 @@
 
 #include "kit/other_apps_list.h"
 #include "parents/slide_view.h"
+#include "toolkit/older_scenes.h"
 
 namespace fennel {
 
 // The older information scene: four slides (other apps, review, about, connect) above a bar of tabs and arrows.
-class InfoScene : public AppScene {
+class InfoScene : public OlderScene {
  public:
   InfoScene(const SceneEntry& entry, App& app);
-
-  void show(Phase phase) override;
-  void hide(Phase phase) override;
 
  private:
   struct Tab {
@@ -22,6 +20,9 @@ class InfoScene : public AppScene {
     double scale;
     Vec2 shift;
   };
+
+  void enter() override;
+  void exit() override;
 
   Ref<Image> addPicture(Group& group, const std::string& file, Vec2 size, Vec2 at, Vec2 pin = Anchor::centre);
   void addTabBar();
