@@ -1,5 +1,6 @@
 #include "app/scene_table.h"
 
+#include "eggs/gumball/gumball_scene.h"
 #include "gallery/gallery.h"
 #include "home/hand_overs.h"
 #include "home/main_menu.h"
@@ -34,6 +35,7 @@ constexpr std::pair<const char*, Maker> sceneTable[] = {
     {"common.scene-more-apps", make<MoreAppsScene>},
     {"scene-info", make<InfoScene>},
     {"common.scene-info", make<InfoScene>},
+    {"game", make<GumballScene>},
 };
 
 }  // namespace

@@ -1,0 +1,65 @@
+#include "support/gumball_player.h"
+
+namespace fennel {
+namespace {
+
+TEST(GumballGame, IsPlayedToItsEndOnEveryScreen) {
+  std::uint64_t seed = 0;
+  for (const Vec2 pixels : screenShapes) {
+    SCOPED_TRACE(testing::PrintToString(pixels));
+    Playtest game({.pixels = pixels, .seed = ++seed, .scene = "game"});
+    ASSERT_TRUE(GumballPlayer(game, seed % 2 ? GumballPlayer::patient : GumballPlayer::drumming).playToNextButton());
+    for (const char* machine : {"Eggs-shake1.mp3", "Machine-shake1.mp3", "Game3-Eggs-shake2.mp3"}) {
+      EXPECT_EQ(game.heard(machine), 2) << machine;
+    }
+    EXPECT_EQ(game.app().played_objects.size(), 6u);
+    EXPECT_EQ(game.allFrom("/Toys/").size(), 6u);
+    EXPECT_TRUE(game.paintsWholeScreen());
+
+    const bool again = seed <= screenShapes.size() / 2;
+    game.tapOn(again ? "btn-next.png" : "btn-home.png");
+    game.wait(1500ms);
+    EXPECT_EQ(game.scene(), again ? "game" : "mainMenu");
+    EXPECT_TRUE(game.allFrom("/Toys/").empty());
+  }
+}
+
+TEST(GumballGame, OpensTheEggThatTheMachineGave) {
+  std::map<std::string, std::string> unseen{{"egg-1", "play2-egg1.1.png"},
+                                            {"egg-2", "play3-top.png"},
+                                            {"egg-3", "play2-egg2.1.png"},
+                                            {"egg-4", "play4-top.png"},
+                                            {"egg-5", "play2-egg3.1.png"}};
+  const auto capsuleOf = unseen;
+  for (std::uint64_t seed = 1; seed < 50 && !unseen.empty(); ++seed) {
+    Playtest game({.seed = seed, .scene = "game"});
+    ASSERT_TRUE(GumballPlayer(game, 500ms).playUntil([&] { return game.all("egg-types.png").size() == 1; }));
+    const std::string egg = game.find("egg-types.png").frame;
+    ASSERT_TRUE(game.waitUntil([&] { return !game.sees(egg); }));
+    EXPECT_TRUE(game.sees(capsuleOf.at(egg))) << egg;
+    unseen.erase(egg);
+  }
+  EXPECT_TRUE(unseen.empty());
+}
+
+TEST(GumballGame, TheBackKeyLeavesNothingBehindAtAnyMoment) {
+  Playtest game;
+  std::optional<Engine::Stats> afterFirstVisit;
+  for (Time stay = 500ms; stay < 40s; stay += 1300ms) {
+    SCOPED_TRACE(stay.count());
+    game.tapOn("game-6");
+    ASSERT_TRUE(game.waitForScene("game"));
+    const Time end = game.now() + stay;
+    ASSERT_TRUE(GumballPlayer(game, 200ms).playUntil([&] { return game.now() >= end; }));
+    game.back();
+    game.events.clear();
+    ASSERT_TRUE(game.waitForScene("mainMenu"));
+    game.wait(4500ms);
+    EXPECT_TRUE(game.logged<event::Sound>().empty());
+    if (!afterFirstVisit) afterFirstVisit = game.engine().stats();
+    EXPECT_EQ(game.engine().stats(), *afterFirstVisit);
+  }
+}
+
+}  // namespace
+}  // namespace fennel

@@ -1,0 +1,182 @@
+#include "eggs/openers/animal_egg.h"
+#include "eggs/openers/face_capsule.h"
+#include "eggs/openers/prop_capsule.h"
+#include "eggs/openers/wrapped_capsule.h"
+#include "eggs/sound_keys.h"
+#include "support/playtest.h"
+#include "toolkit/overlay.h"
+
+namespace fennel {
+namespace {
+
+using testing::ElementsAre;
+
+// An opener with the third egg of a game, in front of a home scene that gets no touches.
+struct OpeningTable : Playtest {
+  explicit OpeningTable(const Start& start = {}) : Playtest(start) {
+    app().sound_controls.prepare_effect(eggGameSounds() + openerSounds());
+    app().stage().add<Blocker>();
+    collection = app().stage().add<Collection>(app(), std::vector<EggEntry>(eggsPerGame, {"wrap33"}),
+                                               std::vector<std::string>(eggsPerGame, "7.png"));
+    events.clear();
+  }
+
+  template <class Opener>
+  void open(auto... options) {
+    const CapsuleOpener::Egg egg{*collection, 2, centre + Vec2{0, 30}};
+    running = app().stage().add<Opener>(app(), egg, options...)->show();
+  }
+  void openKind(int gameplay) {
+    if (gameplay == 1) open<Gameplay1>();
+    if (gameplay == 2) open<Gameplay2>(1);
+    if (gameplay == 3) open<Gameplay3>();
+    if (gameplay == 4) open<Gameplay4>();
+  }
+
+  void taps(int count, Time pause) {
+    for (int i = 0; i < count; ++i) tap(centre), wait(pause);
+  }
+  // How many sounds have played whose file holds this text.
+  auto heardFrom(std::string_view partOfFile) const {
+    return std::ranges::count_if(logged<event::Sound>(), [&](const event::Sound& sound) {
+      return sound.file.find(partOfFile) != std::string::npos;
+    });
+  }
+  bool toyShows() {
+    const Ref<Leaf> toy = find("Toys/7.png").node;
+    const Bitmap with = engine().screenshot();
+    toy->visible = false;
+    const Bitmap without = engine().screenshot();
+    toy->visible = true;
+    return with.pixels != without.pixels;
+  }
+
+  const Vec2 centre{app().screen.cx, app().screen.cy};
+  Ref<Collection> collection;
+  Script running;
+};
+
+TEST(Openers, HideTheToyUntilItsTimeAndSendItHomeByThemselves) {
+  const struct {
+    int gameplay, tapsWhileHidden, tapsToReveal;
+    double iconWidth;
+  } cases[] = {{1, 4, 6, 50.4}, {2, 1, 4, 50.4}, {3, 3, 5, 42}, {4, 5, 7, 42}};
+  for (const auto& [gameplay, tapsWhileHidden, tapsToReveal, iconWidth] : cases) {
+    SCOPED_TRACE(gameplay);
+    OpeningTable table({.pixels = {360, 640}});
+    table.openKind(gameplay);
+    table.wait(3s);
+    for (int taps = 0; taps < tapsToReveal; ++taps) {
+      EXPECT_EQ(table.toyShows(), taps > tapsWhileHidden) << "after " << taps << " taps";
+      EXPECT_EQ(table.heardFrom("toy-swing"), 0);
+      table.taps(1, 3s);
+    }
+    EXPECT_EQ(table.heardFrom("toy-swing"), 1);
+    EXPECT_NEAR(table.find("Toys/7.png").bounds.width(), 216, 1);
+
+    const Ref<Leaf> toy = table.find("Toys/7.png").node;
+    ASSERT_TRUE(table.waitUntil([&] { return table.running.finished(); }, 10s));
+    const Rect icon = table.find("Toys/7.png").bounds;
+    EXPECT_THAT(icon.centre(), IsAt(table.collection->slotOnScreen(2)));
+    EXPECT_THAT(toy->contentBounds().centre(), IsAt(icon.centre(), 0.5));
+    EXPECT_NEAR(icon.width(), iconWidth, 0.01);
+    EXPECT_EQ(table.saves("played_objects"), 1);
+  }
+}
+
+TEST(Openers, TakeEachStepOnceUnderDrummingFingers) {
+  const struct {
+    int gameplay;
+    std::string_view sounds;
+    int count;
+  } cases[] = {{1, "unwrap", 4}, {2, "brake", 3}, {3, "faces/", 4}, {4, "type4/", 5}};
+  for (const auto& [gameplay, sounds, count] : cases) {
+    SCOPED_TRACE(gameplay);
+    OpeningTable table;
+    table.openKind(gameplay);
+    table.taps(500, 0ms);
+    EXPECT_TRUE(table.running.finished());
+    EXPECT_EQ(table.heardFrom(sounds), count);
+    EXPECT_EQ(table.heardFrom("toy-swing"), 1);
+    EXPECT_EQ(table.heard("toy-in-place.mp3"), 1);
+  }
+}
+
+TEST(AnimalEgg, GlidesIntoPlaceAndBreaksWhereItStands) {
+  for (const Vec2 pixels : screenShapes) {
+    OpeningTable table({.pixels = pixels});
+    table.open<Gameplay2>(3);
+    const Ref<Group> whole = *table.find("play2-egg3.1.png").node->parent();
+    EXPECT_THAT(whole->contentBounds().centre(), IsAt(table.centre + Vec2{0, 30}));
+    table.wait(300ms);
+    EXPECT_THAT(whole->contentBounds().centre(), IsAt(table.centre));
+    table.taps(2, 1s);
+    for (const char* shell : {"play2-egg3.4.png", "play2-egg3.4-back.png"}) {
+      EXPECT_THAT(table.find(shell).node->parent()->contentBounds().point(Anchor::bottom),
+                  IsAt(whole->contentBounds().point(Anchor::bottom)));
+    }
+  }
+}
+
+TEST(AnimalEgg, DropsTapsWhileItBreaks) {
+  OpeningTable table;
+  table.open<Gameplay2>(1);
+  const Time start = table.now() + frameTime;
+  table.taps(70, 50ms - 2 * frameTime);
+  table.wait(2s);
+  using testing::DoubleNear;
+  EXPECT_THAT(table.timesHeard("brake.mp3", start), ElementsAre(600, DoubleNear(1500, 51), DoubleNear(2400, 101)));
+}
+
+TEST(FaceCapsule, ShowsNoFifthFaceAndSkipsNoStepWheneverTheTapsCome) {
+  for (Time first = 0ms; first < 1200ms; first += 50ms) {
+    SCOPED_TRACE(first.count());
+    OpeningTable table;
+    table.open<Gameplay3>();
+    table.wait(first);
+    while (table.heardFrom("pop-plastic") == 0 && table.now() < 5s) table.taps(1, 50ms);
+    table.wait(3s);
+    EXPECT_EQ(table.heardFrom("pop-plastic"), 1);
+    EXPECT_THAT(table.heardFrom("faces/"), testing::AnyOf(4, 5)) << "only a face that is fading in may speak twice";
+    EXPECT_TRUE(table.allFrom("/Faces/").empty());
+    EXPECT_TRUE(table.sees("play3-bottom.png"));
+    table.taps(1, 0ms);
+    EXPECT_EQ(table.heard("toy-swing-bounce.mp3"), 1);
+  }
+}
+
+TEST(PropCapsule, WearsOneTintAndMakesEachMoveOnce) {
+  for (const std::optional<int> tint : {std::optional(-1), std::optional(1), std::optional<int>()}) {
+    OpeningTable table;
+    table.open<Gameplay4>(tint);
+    table.taps(4, 1500ms);
+    const Color top = table.find("play4-top.png").node->fill;
+    EXPECT_EQ(top, table.find("play4-bottom.png").node->fill);
+    EXPECT_EQ(top.b > top.r, tint ? *tint < 0 : top.a == 1);
+    for (const char* move : {"popup", "moveupdown", "moveleftright", "shakeleftright"}) {
+      EXPECT_EQ(table.heardFrom(move), 1) << move;
+    }
+
+    table.taps(2, 0ms);
+    table.wait(1900ms);
+    EXPECT_TRUE(table.sees("lines.png") && table.sees("glow-egg.png") && table.sees("circle.png"));
+    table.wait(800ms);
+    EXPECT_FALSE(table.sees("lines.png") || table.sees("glow-egg.png"));
+    EXPECT_LT(table.find("play4-top.png").bounds.yMax, 0);
+  }
+}
+
+TEST(WrappedCapsule, DrawsEveryStepOfItsFoilAtOneSize) {
+  OpeningTable table;
+  table.open<Gameplay1>();
+  table.wait(300ms);
+  for (const char* foil : {"wrap33-step1.png", "wrap33-step2.png", "wrap33-step3.png", "wrap33-step4.png"}) {
+    EXPECT_THAT(table.find(foil).bounds.size(), IsAt({336, 327}));
+    EXPECT_THAT(table.centreOf(foil), IsAt(table.centre));
+    table.taps(1, 0ms);
+  }
+  EXPECT_TRUE(table.allFrom("wrap33").empty());
+}
+
+}  // namespace
+}  // namespace fennel

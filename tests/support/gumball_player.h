@@ -1,0 +1,26 @@
+#pragma once
+
+#include "support/playtest.h"
+
+namespace fennel {
+
+// A child at the gumball game or the prize game, who taps whatever holds an egg back, and otherwise the egg.
+class GumballPlayer {
+ public:
+  static constexpr Time patient = 1100ms, drumming = 50ms;
+
+  explicit GumballPlayer(Playtest& game, Time pace = patient) : game_(game), pace_(pace) {}
+
+  // One tap, and the pause after it.
+  void step();
+  // These answer whether it came about in time.
+  [[nodiscard]] bool playUntil(const std::function<bool()>& condition);
+  [[nodiscard]] bool playToNextButton();
+
+ private:
+  Playtest& game_;
+  Time pace_;
+  std::size_t presses_ = 0;
+};
+
+}  // namespace fennel
