@@ -8,8 +8,10 @@
 #include "minigames/basket/egg_basket_scene.h"
 #include "minigames/bird/bird_scene.h"
 #include "minigames/catch/egg_catch_scene.h"
+#include "minigames/pipe/pipe_scene.h"
 #include "minigames/roll/roll_scene.h"
 #include "parents/more_apps_scene.h"
+#include "spin/daily_spin_scene.h"
 
 namespace fennel {
 namespace {
@@ -27,6 +29,8 @@ constexpr std::pair<const char*, Maker> sceneTable[] = {
     {"scene-redirect", make<SceneRedirect>},
     {"transition-helper-ADS", make<AdvertHandOver>},
     {"replay-helper", make<ReplayHelper>},
+    {"Scenes.GamePipe", make<PipeScene>},
+    {"daily_spin", make<DailySpinScene>},
     {"Scenes.BirdGame", make<BirdScene>},
     {"Scenes.EggRoll", make<RollScene>},
     {"Scenes.EggCatch", make<EggCatchScene>},

@@ -42,7 +42,7 @@ class MiniGameScene : public AppScene {
   // Leaves with a click, gives up the back key and tells the analytics.
   void leaveWithClick();
   // To a fresh game: `replay` by way of an advert if one is due, `restart` straight.
-  void replay();
+  virtual void replay();
   void restart() { app_.gotoScene("scene-redirect", atOnce, {.screen = name}); }
 
  private:

@@ -1,0 +1,89 @@
+#include "spin/daily_spinner.h"
+
+#include <fmt/core.h>
+
+#include "catalogue/gamedata.h"
+#include "toolkit/pulse.h"
+
+namespace fennel {
+namespace {
+
+// Numbered as the prize scene numbers its openers.
+enum class Kind { wrap = 1, animal = 2, plastic = 3, color = 4 };
+
+constexpr int blue = -1, red = 1;
+
+constexpr PrizeWheel::Slot slots[] = {{{-0.005, -0.33}, 0}, {{0.23, -0.23}, 45},  {{0.33, 0}, 90},
+                                      {{0.23, 0.23}, 135},  {{0.005, 0.33}, 180}, {{-0.23, 0.23}, 225},
+                                      {{-0.33, 0}, 270},    {{-0.23, -0.23}, 315}};
+
+constexpr PrizeWheel::Design design{
+    .picture = "Assets/Images/SpinW/wheel-rotate.png",
+    .size = {337.5, 337.5},
+    .slots = slots,
+    .notch = 45,
+    .prizeDrop = 30,
+    .prizeGrowsFor = 2s,
+};
+
+}  // namespace
+
+DailySpinner::DailySpinner(Group& parent, App& app) : Actor(parent, app) {
+  app.sound_controls.prepare_effect({{"egg-pop", "Assets/Sounds/Unlock/egg-pop.mp3"}});
+
+  title_ = addImage("Assets/Images/SpinW/wheel-title.png", {.size = Vec2{208, 147}, .at = {cx, cy - 170}});
+  wheel_ = add<PrizeWheel>(app, design);
+  wheel_->place({.at = {cx, cy}, .rotation = -2002});
+  addEggs();
+  button_ = addImage("Assets/Images/SpinW/btn-spin.png", {.size = Vec2{116, 115}, .at = {cx, cy}});
+  label_ = addImage("Assets/Images/SpinW/onbtn-spin-play.png", {.size = Vec2{97, 55}, .at = {cx, cy}, .scale = 0.9});
+  pointer_ = addImage(
+      "Assets/Images/SpinW/indicator-spin.png",
+      {.size = Vec2{51, 49.5}, .at = {cx + 4, cy - design.size.y / 2 - 10}, .anchor = Anchor::top, .scale = 0.85});
+  run();
+}
+
+void DailySpinner::show() { pulsing_ = pulse(*label_, 0.05); }
+
+// Eggs of one kind lie opposite each other, and differ in wrapper, tint or animal.
+void DailySpinner::addEggs() {
+  const auto kinds = random_.shuffled(std::array{Kind::wrap, Kind::plastic, Kind::color, Kind::animal});
+  const auto wrappers = random_.shuffled(gamedata::eggWrappers);
+  const auto tints = random_.shuffled(std::array{blue, red});
+  const auto animals = random_.shuffled(std::array{1, 2, 3});
+
+  for (std::size_t slot = 0; slot < std::size(slots); ++slot) {
+    const Kind kind = kinds[slot % kinds.size()];
+    const std::size_t side = slot / kinds.size();
+    SceneParams prize{.wrapName = std::string(wrappers[slot]), .gameplay = static_cast<int>(kind)};
+    switch (kind) {
+      case Kind::wrap: wheel_->addWrappedEgg(*prize.wrapName); break;
+      case Kind::plastic: wheel_->addEgg("Assets/Images/EggParts/play3-egg.png", 0.2); break;
+      case Kind::color:
+        prize.rgbRandom = tints[side];
+        wheel_->addEgg(fmt::format("Assets/Images/EggParts/play4-{}.png", tints[side] == blue ? "blue" : "red"), 0.19);
+        break;
+      case Kind::animal:
+        prize.eggType = animals[side];
+        wheel_->addEgg(fmt::format("Assets/Images/EggParts/play2-egg{}.png", animals[side]), 0.18);
+        break;
+    }
+    prizes_.push_back(std::move(prize));
+  }
+}
+
+Script DailySpinner::run() {
+  co_await wheel_->pushed();
+  onSpinStart.emit();
+  label_->visible = false;
+  pulsing_.cancel();
+  app_.preference.save("free_spin", app_.device.date("%b%d"));
+
+  co_await wheel_->spin(pointer_);
+  play("egg-pop");
+  pointer_->visible = button_->visible = title_->visible = false;
+  co_await wheel_->presentPrize();
+  onResult.emit(prizes_[wheel_->prizeSlot()]);
+}
+
+}  // namespace fennel
