@@ -12,6 +12,8 @@ DailySpinScene::DailySpinScene(const SceneEntry& entry, App& app) : AppScene(ent
   add<Background>("Assets/Images/UI/wheel-bg.jpg");
   spinner_ = add<DailySpinner>(app);
   listen(spinner_->onResult, [this](const SceneParams& prize) { award(prize); });
+  // On a screen of 3 : 2 the content area is narrower than the wheel, whose left edge would be cut off.
+  spinner_->x = W / 2 - cx;
   spinner_->setmoveY((H - spinner_->height()) / 2);
   spinner_->show();
 }

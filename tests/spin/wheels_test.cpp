@@ -36,7 +36,7 @@ TEST(DailySpin, TheEggUnderThePointerGrowsAndOpensThePrizeScene) {
   for (std::uint64_t seed = 1; kinds.size() < 4; ++seed) {
     ASSERT_LT(seed, 30U);
     SceneParams prize;
-    Playtest game({.seed = seed, .scene = "daily_spin"});
+    Playtest game({.pixels = screenShapes[(seed + 2) % screenShapes.size()], .seed = seed, .scene = "daily_spin"});
     catchPrize(game, prize);
     ASSERT_TRUE(game.waitForScene("daily_spin"));
     std::set<std::string> pictures;
@@ -44,6 +44,7 @@ TEST(DailySpin, TheEggUnderThePointerGrowsAndOpensThePrizeScene) {
     EXPECT_EQ(pictures.size(), 7U) << "only the two plastic eggs look alike";
 
     const Vec2 hub = game.centreOf("btn-spin.png");
+    EXPECT_NEAR(hub.x, game.app().screen.width / 2, 0.01);
     game.tap(hub);
     game.tap(hub);
     ASSERT_TRUE(game.waitUntil([&] { return game.heard("chest-open.mp3") == 1; }, 9100ms));
