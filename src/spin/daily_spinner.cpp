@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "catalogue/gamedata.h"
+#include "eggs/deliveries/delivery.h"
 #include "toolkit/pulse.h"
 
 namespace fennel {
@@ -57,7 +58,7 @@ void DailySpinner::addEggs() {
     const std::size_t side = slot / kinds.size();
     SceneParams prize{.wrapName = std::string(wrappers[slot]), .gameplay = static_cast<int>(kind)};
     switch (kind) {
-      case Kind::wrap: wheel_->addWrappedEgg(*prize.wrapName); break;
+      case Kind::wrap: wheel_->addEgg(wrapperPicture(*prize.wrapName), 0.2); break;
       case Kind::plastic: wheel_->addEgg("Assets/Images/EggParts/play3-egg.png", 0.2); break;
       case Kind::color:
         prize.rgbRandom = tints[side];

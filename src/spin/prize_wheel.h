@@ -26,7 +26,6 @@ class PrizeWheel : public Actor {
 
   // Fills the next slot.
   void addEgg(std::string_view picture, double scale);
-  void addWrappedEgg(const std::string& wrap) { addEgg("Assets/Images/Egg/" + wrap + "-step1.png", 0.2); }
 
   // Finishes when a touch ends on the disc.
   Task pushed() { return released(disc_); }

@@ -1,5 +1,6 @@
 #include "spin/wrapper_spinner.h"
 
+#include "eggs/deliveries/delivery.h"
 #include "toolkit/pulse.h"
 
 namespace fennel {
@@ -29,7 +30,7 @@ WrapperSpinner::WrapperSpinner(Group& parent, App& app) : EggBringer(parent, app
   wheel_ = add<PrizeWheel>(app, design);
   wheel_->place({.at = {-500, cy + 80}, .rotation = -2000});
   playButton_ = wheel_->addImage("Assets/Images/UI/btn-play.png", {.size = Vec2{127, 118}, .scale = 0.5});
-  for (const std::string& wrap : wrappers_) wheel_->addWrappedEgg(wrap);
+  for (const std::string& wrap : wrappers_) wheel_->addEgg(wrapperPicture(wrap), 0.2);
   pin_ = addImage("Assets/Images/Scenes/sc5-pin.png",
                   {.size = Vec2{81, 32.5}, .at = {cx + design.size.x / 2 - 20, wheel_->y}, .visible = false});
 }
