@@ -39,8 +39,8 @@ std::vector<Joint> jointsOf(int point) {
 
 }  // namespace
 
-Multimesh::Multimesh(Group& parent, std::string_view file)
-    : Group(parent), size_(display().pictures.naturalSize(file) / 2) {
+Multimesh::Multimesh(Group& parent, std::string_view file, std::optional<Vec2> size)
+    : Group(parent), size_(size.value_or(display().pictures.naturalSize(file) / 2)) {
   for (std::size_t i = 0; i < layout.size(); ++i) {
     const Quarter& quarter = layout[i];
     Mesh::Geometry geometry{.triangles = {0, 1, 2, 1, 2, 3, 2, 3, 4}};
@@ -54,7 +54,7 @@ Multimesh::Multimesh(Group& parent, std::string_view file)
 }
 
 Ref<Multimesh> Multimesh::construct(Group& parent, std::string_view file, const Place& place) {
-  const auto picture = parent.add<Multimesh>(file);
+  const auto picture = parent.add<Multimesh>(file, place.size);
   picture->place(place);
   return picture;
 }

@@ -56,10 +56,10 @@ struct Wobble {
 static_assert(std::is_trivially_destructible_v<Wobble>, "it is built inside co_await expressions");
 
 // A picture that bends like jelly: four meshes that share eleven control points. It is drawn at half its natural size
-// and placed by its top-left corner. Its size and bounds are those at rest, however it is bent.
+// unless told, and placed by its top-left corner. Its size and bounds are those at rest, however it is bent.
 class Multimesh : public Group {
  public:
-  Multimesh(Group& parent, std::string_view file);
+  Multimesh(Group& parent, std::string_view file, std::optional<Vec2> size = {});
   static Ref<Multimesh> construct(Group& parent, std::string_view file, const Place& place = {});
 
   // Answers the spring back.

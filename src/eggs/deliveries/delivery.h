@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eggs/egg_part.h"
+#include "toolkit/multimesh.h"
 
 namespace fennel {
 
@@ -27,6 +28,11 @@ class Delivery : public EggBringer {
 
  protected:
   Delivery(Group& parent, App& app, const Egg& egg) : EggBringer(parent, app) { wrapper_ = egg.wrap; }
+
+  static std::string prop(std::string_view name);
+
+  // Takes an egg that is placed by its top-left corner to the egg spot.
+  Tween toEggSpot(const Ref<Multimesh>& egg, Time time, Easing ease, Time delay = 0ms);
 };
 
 }  // namespace fennel
