@@ -12,6 +12,7 @@
 #include "minigames/roll/roll_scene.h"
 #include "parents/more_apps_scene.h"
 #include "spin/daily_spin_scene.h"
+#include "spin/prize_scene.h"
 
 namespace fennel {
 namespace {
@@ -40,6 +41,7 @@ constexpr std::pair<const char*, Maker> sceneTable[] = {
     {"scene-info", make<InfoScene>},
     {"common.scene-info", make<InfoScene>},
     {"game", make<GumballScene>},
+    {"Scenes.EggGames", make<EggGames>},
 };
 
 }  // namespace
