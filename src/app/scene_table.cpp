@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "eggs/gumball/gumball_scene.h"
+#include "eggs/surprise/surprise_scene.h"
 #include "gallery/gallery.h"
 #include "home/hand_overs.h"
 #include "home/main_menu.h"
@@ -40,6 +41,7 @@ constexpr std::pair<const char*, Maker> sceneTable[] = {
     {"common.scene-more-apps", make<MoreAppsScene>},
     {"scene-info", make<InfoScene>},
     {"common.scene-info", make<InfoScene>},
+    {"eggsgame", make<SurpriseScene>},
     {"game", make<GumballScene>},
     {"Scenes.EggGames", make<EggGames>},
 };

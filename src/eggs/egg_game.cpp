@@ -2,10 +2,22 @@
 
 #include "catalogue/gamedata.h"
 #include "toolkit/background.h"
+#include "toolkit/comp_fx.h"
+#include "toolkit/emitters.h"
 
 namespace fennel {
+namespace {
+
+// Four hundred pieces over six seconds.
+void playShower(App& app, Group& group) {
+  spray(createEmitter<ConfettiEmitter>(app, {.particleDuration = 100s}), group, {0, app.screen.content.y},
+        {.interval = 30ms, .ticks = 200, .perTick = 2});
+}
+
+}  // namespace
 
 EggGame::EggGame(const SceneEntry& entry, App& app, Setup setup) : AppScene(entry, app), setup_(std::move(setup)) {
+  app_.module<CompFx>().play_confetti = [&app](Group& group) { playShower(app, group); };
   app_.sound_controls.prepare_effect(setup_.ownSounds + setup_.keptSounds);
   app_.physics.start();
   app_.backbutton.reset();
@@ -109,6 +121,7 @@ Script EggGame::endShow() {
   co_await wait(1500ms);
   play("cheer");
   buttons_->disable();
+  app_.module<CompFx>().play_confetti(*this);
   if (setup_.raisesBandAtCheer) app_.grayRect->toFront();
   after(7s, [this] { balloons_->start(); });
 
