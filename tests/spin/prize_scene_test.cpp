@@ -64,6 +64,22 @@ TEST(PrizeScene, OpensTheVeryEggThatWasDelivered) {
   }
 }
 
+TEST(PrizeScene, EveryKindOfPrizeIsPlayedFromTheSpinToTheGumballGame) {
+  // Only one opener makes each of these sounds.
+  std::set<std::string> unheard{"unwrap1.mp3", "brake.mp3", "faces/face-1.mp3", "egg4-open.mp3"};
+  for (std::uint64_t seed = 1; seed < 30 && !unheard.empty(); ++seed) {
+    Playtest game({.seed = seed, .scene = "daily_spin"});
+    ASSERT_TRUE(game.waitForScene("daily_spin"));
+    game.tapOn("btn-spin.png");
+    ASSERT_TRUE(game.waitForScene(prizeScene, 20s));
+    ASSERT_TRUE(GumballPlayer(game, 300ms).playToNextButton());
+    game.tapOn("btn-next.png");
+    EXPECT_TRUE(game.waitForScene("game"));
+    std::erase_if(unheard, [&](const std::string& sound) { return game.heard(sound) > 0; });
+  }
+  EXPECT_THAT(unheard, testing::IsEmpty());
+}
+
 TEST(PrizeScene, KeepsEverythingOnScreenAlthoughItIsLowered) {
   std::uint64_t seed = 0;
   for (const Vec2 pixels : screenShapes) {
