@@ -5,6 +5,11 @@
 
 #include "engine/core/error.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps some memory for good. Once it is unloaded, that would count as a leak.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
+
 namespace fennel {
 namespace {
 
