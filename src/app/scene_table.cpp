@@ -6,12 +6,15 @@
 #include "home/hand_overs.h"
 #include "home/main_menu.h"
 #include "kit/info_scene.h"
+#include "kit/languages_scene.h"
 #include "minigames/basket/egg_basket_scene.h"
 #include "minigames/bird/bird_scene.h"
 #include "minigames/catch/egg_catch_scene.h"
 #include "minigames/pipe/pipe_scene.h"
 #include "minigames/roll/roll_scene.h"
 #include "parents/more_apps_scene.h"
+#include "parents/parents_area.h"
+#include "parents/privacy.h"
 #include "spin/daily_spin_scene.h"
 #include "spin/prize_scene.h"
 
@@ -38,9 +41,13 @@ constexpr std::pair<const char*, Maker> sceneTable[] = {
     {"Scenes.EggCatch", make<EggCatchScene>},
     {"Scenes.EggBasket", make<EggBasketScene>},
     {"slider", make<Gallery>},
+    {"common.scene-parents", make<ParentsArea>},
+    {"scene-privacy", make<Privacy>},
     {"common.scene-more-apps", make<MoreAppsScene>},
     {"scene-info", make<InfoScene>},
     {"common.scene-info", make<InfoScene>},
+    {"scene-languages", make<kit::LanguagesScene>},
+    {"common.scene-languages", make<kit::LanguagesScene>},
     {"eggsgame", make<SurpriseScene>},
     {"game", make<GumballScene>},
     {"Scenes.EggGames", make<EggGames>},
