@@ -28,7 +28,7 @@ void DailySpinScene::hide(Phase phase) {
 
 Script DailySpinScene::award(SceneParams prize) {
   co_await wait(1500ms);
-  spinner_.remove();
+  spinner_->destroy();
   app_.gotoScene("Scenes.EggGames", {Effect::fade, 500ms}, std::move(prize));
 }
 

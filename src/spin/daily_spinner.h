@@ -13,6 +13,8 @@ class DailySpinner : public Actor {
   void show();
   // Moves it all down the screen.
   void setmoveY(double moveY) { y = moveY; }
+  // Unlike the parts of the egg games, it leaves the app's other timers and tweens running.
+  void destroy() { remove(); }
 
   Signal<> onSpinStart;
   // When the prize has reached the middle, with what the prize scene needs to know of it.

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "spin/daily_spinner.h"
 #include "spin/wrapper_spinner.h"
 #include "support/playtest.h"
 
@@ -12,6 +15,12 @@ using testing::IsEmpty;
 Sight eggNearest(Playtest& game, Vec2 point) {
   return std::ranges::min(game.allFrom("Images/Egg"), {},
                           [point](const Sight& egg) { return distance(egg.bounds.centre(), point); });
+}
+
+std::set<std::string> eggPictures(Playtest& game) {
+  std::set<std::string> pictures;
+  for (const Sight& egg : game.allFrom("Images/Egg")) pictures.insert(egg.file);
+  return pictures;
 }
 
 std::string pictureOf(const SceneParams& prize) {
@@ -39,9 +48,7 @@ TEST(DailySpin, TheEggUnderThePointerGrowsAndOpensThePrizeScene) {
     Playtest game({.pixels = screenShapes[(seed + 2) % screenShapes.size()], .seed = seed, .scene = "daily_spin"});
     catchPrize(game, prize);
     ASSERT_TRUE(game.waitForScene("daily_spin"));
-    std::set<std::string> pictures;
-    for (const Sight& egg : game.allFrom("Images/Egg")) pictures.insert(egg.file);
-    EXPECT_EQ(pictures.size(), 7U) << "only the two plastic eggs look alike";
+    EXPECT_EQ(eggPictures(game).size(), 7U) << "only the two plastic eggs look alike";
 
     const Vec2 hub = game.centreOf("btn-spin.png");
     EXPECT_NEAR(hub.x, game.app().screen.width / 2, 0.01);
@@ -84,6 +91,71 @@ TEST(DailySpin, TheBackKeyLeavesAtAnyMomentWithoutAPrize) {
   }
 }
 
+TEST(DailySpin, TheBackKeyAroundTheFadeToThePrizeLeavesNothingBehind) {
+  Playtest game;
+  std::optional<Engine::Stats> afterFirstVisit;
+  // The longest stay comes first, since the prize scene keeps the sounds that it loads.
+  for (Time stay = 4200ms; stay > 3300ms; stay -= 50ms) {
+    SCOPED_TRACE(stay.count());
+    game.events.clear();
+    game.app().gotoScene("daily_spin");
+    ASSERT_TRUE(game.waitForScene("daily_spin"));
+    game.tapOn("btn-spin.png");
+    ASSERT_TRUE(game.waitUntil([&] { return game.heard("egg-pop.mp3") == 1; }));
+    game.wait(stay);
+    game.back();
+    game.wait(1s);
+    // The key is not heard while the scenes change.
+    if (game.scene() != "mainMenu") game.back();
+    game.wait(11s);
+    ASSERT_FALSE(game.hasQuit());
+    EXPECT_EQ(game.scene(), "mainMenu");
+    if (!afterFirstVisit) afterFirstVisit = game.engine().stats();
+    EXPECT_EQ(game.engine().stats(), *afterFirstVisit);
+  }
+}
+
+TEST(DailySpinner, BreathesUntilATouchOnAnEggSpinsItAndReportsOnce) {
+  Playtest game({.scene = "daily_spin"});
+  game.wait(1s);
+  game.engine().scenes.currentScene()->removeChildren();
+  Group& stage = game.app().stage();
+  const auto spinner = stage.add<DailySpinner>(game.app());
+  int starts = 0, results = 0;
+  stage.listen(spinner->onSpinStart, [&] { ++starts; });
+  stage.listen(spinner->onResult, [&](const SceneParams&) { ++results; });
+
+  const std::vector<Sight> eggs = game.allFrom("Images/Egg");
+  ASSERT_EQ(eggs.size(), 8U);
+  const auto kindOf = [](const Sight& egg) { return egg.file.substr(0, egg.file.find_first_of("-3")); };
+  for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(kindOf(eggs[slot]), kindOf(eggs[slot + 4]));
+
+  spinner->show();
+  for (const double scale : {0.95, 0.85, 0.95}) {
+    game.wait(1s);
+    EXPECT_NEAR(game.find("onbtn-spin-play.png").node->xScale, scale, 0.002);
+  }
+
+  const Vec2 onAnEgg = eggs.front().bounds.centre();
+  game.down(onAnEgg);
+  EXPECT_EQ(starts, 0);
+  game.up(onAnEgg);
+  EXPECT_EQ(starts, 1);
+  EXPECT_FALSE(game.sees("onbtn-spin-play.png"));
+  for (int second = 0; second < 25; ++second) {
+    game.tap(onAnEgg);
+    game.wait(1s);
+  }
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(results, 1);
+  EXPECT_EQ(game.saves("free_spin"), 1);
+
+  const Task bystander = stage.wait(1s);
+  spinner->destroy();
+  EXPECT_THAT(game.all(), IsEmpty());
+  EXPECT_TRUE(bystander.running());
+}
+
 TEST(WrapperSpinner, RollsInIsSpunOnceAndBringsTheEggAtItsPin) {
   Playtest game({.scene = "daily_spin"});
   game.wait(1s);
@@ -97,6 +169,7 @@ TEST(WrapperSpinner, RollsInIsSpunOnceAndBringsTheEggAtItsPin) {
   game.tap(hub);
   EXPECT_FALSE(game.sees("sc5-pin.png"));
   game.wait(5s);
+  EXPECT_EQ(eggPictures(game).size(), 6U);
   EXPECT_THAT(game.timesHeard("spinner-btn-pullse.mp3", start), ElementsAre(4000, 6000));
   EXPECT_EQ(game.heard("wheel-spinning.mp3"), 0);
 
@@ -113,7 +186,10 @@ TEST(WrapperSpinner, RollsInIsSpunOnceAndBringsTheEggAtItsPin) {
   EXPECT_EQ(egg.file, "Assets/Images/Egg/" + spinner->wrapper() + "-step1.png");
   EXPECT_EQ(game.heard("wheel-spinning.mp3"), 1);
   EXPECT_EQ(game.heard("spinner-btn-pullse.mp3"), 2);
+
+  const Task bystander = game.app().stage().wait(1s);
   spinner->destroy();
+  EXPECT_FALSE(bystander.running());
 }
 
 }  // namespace
