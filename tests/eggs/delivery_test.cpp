@@ -15,10 +15,12 @@ using testing::Pointwise;
 
 // One delivery by itself, in front of a home scene that cannot be touched.
 struct Stage : Playtest {
-  Stage(Delivery::Kind kind, const Start& start = {}, const Delivery::Egg& load = {"wrap33"}) : Playtest(start), egg(load) {
+  Stage(Delivery::Kind kind, const Start& start = {}, const Delivery::Egg& load = {"wrap33"}, double lift = 0)
+      : Playtest(start), egg(load) {
     app().sound_controls.prepare_effect(eggGameSounds());
     app().stage().add<Blocker>();
     delivery = Delivery::construct(app().stage(), app(), kind, egg);
+    delivery->y -= lift;
     wait(1s);
     events.clear();
     began = now();
@@ -53,15 +55,34 @@ struct Timetable {
 constexpr Time longWhile = 13500ms;
 
 const Timetable timetables[] = {
-    {pipe, "sc1-pipe.png", {{"pipe-show.mp3", {1000}}, {"pipe-pick.mp3", {6000, 9900}}}, {{"pipe-to-place.mp3", {0}}}, 500ms},
-    {chicken, "sc4-chicken.png", {{"chicken-show.mp3", {0}}, {"chicken-pock.mp3", {3500, 8500, 13500}}},
-     {{"chicken-hit.mp3", {0}}, {"chicken-elements-fade.mp3", {3400}}}, 4100ms},
-    {chest, "sc7-chest.png",
-     {{"chest-show.mp3", {200, 1000, 1800}}, {"chest-jump.mp3", {5500, 6300, 7100}}, {"chest-jump-low.mp3", {10800, 11600, 12400}}},
-     {{"chest-open.mp3", {0}}, {"chest-egg-show.mp3", {2800}}}, 3800ms},
-    {blow, "sc8-pump-bottom.png", {{"rabbit-end.mp3", {500}}}, {{"blowingUp.mp3", {100, 600, 1100}}, {"leaving.mp3", {1900}}}, 2900ms},
+    {pipe,
+     "sc1-pipe.png",
+     {{"pipe-show.mp3", {1000}}, {"pipe-pick.mp3", {6000, 9900}}},
+     {{"pipe-to-place.mp3", {0}}},
+     500ms},
+    {chicken,
+     "sc4-chicken.png",
+     {{"chicken-show.mp3", {0}}, {"chicken-pock.mp3", {3500, 8500, 13500}}},
+     {{"chicken-hit.mp3", {0}}, {"chicken-elements-fade.mp3", {3400}}},
+     4100ms},
+    {chest,
+     "sc7-chest.png",
+     {{"chest-show.mp3", {200, 1000, 1800}},
+      {"chest-jump.mp3", {5500, 6300, 7100}},
+      {"chest-jump-low.mp3", {10800, 11600, 12400}}},
+     {{"chest-open.mp3", {0}}, {"chest-egg-show.mp3", {2800}}},
+     3800ms},
+    {blow,
+     "sc8-pump-bottom.png",
+     {{"rabbit-end.mp3", {500}}},
+     {{"blowingUp.mp3", {100, 600, 1100}}, {"leaving.mp3", {1900}}},
+     2900ms},
     {airballoon, nullptr, {{"balloon-swing.mp3", {500}}, {"balloon-egg-show.mp3", {3200}}}, {}, 4820ms},
-    {rabbit, nullptr, {{"rabbit-show.mp3", {0}}, {"rabbit-egg-down.mp3", {1500}}, {"rabbit-end.mp3", {2700}}}, {}, 3100ms},
+    {rabbit,
+     nullptr,
+     {{"rabbit-show.mp3", {0}}, {"rabbit-egg-down.mp3", {1500}}, {"rabbit-end.mp3", {2700}}},
+     {},
+     3100ms},
     {train, nullptr, {{"train-chuff.mp3", {0}}, {"train-egg.mp3", {5000}}}, {}, 8400ms},
 };
 
@@ -118,6 +139,20 @@ TEST(Delivery, LeavesAnyEggAtFullSizeOnTheEggSpotOfEveryScreen) {
   }
 }
 
+TEST(Delivery, ThePipeComesAndGoesOutOfSightAndHidesItsEggAtFirst) {
+  for (const Vec2 pixels : {tablet, tallPhone}) {
+    Stage game(pipe, {.pixels = pixels}, {"wrap33"}, 40);
+    const double bottom = game.app().screen.height - 0.01;
+    EXPECT_GT(game.boundsOf("sc1-pipe.png").yMin, bottom);
+    ASSERT_TRUE(game.waitToSee(game.egg.picture));
+    EXPECT_GT(game.boundsOf(game.egg.picture).yMin, game.boundsOf("sc1-pipe.png").yMin - 20);
+    game.wait(1s);
+    game.tapOn("sc1-pipe.png");
+    game.wait(600ms);
+    EXPECT_GT(game.boundsOf("sc1-pipe.png").yMin, bottom);
+  }
+}
+
 TEST(Delivery, OnlyThePumpActsOnThePress) {
   for (const Timetable& timetable : timetables) {
     if (!timetable.target) continue;
@@ -144,8 +179,9 @@ TEST(Delivery, TheEggIsInWhicheverChestIsChosen) {
 TEST(Delivery, TheTrainSeatsTwoDifferentAnimalsBesideTheEgg) {
   std::set<double> eggPlaces;
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-    Stage game(train, {.seed = seed});
+    Stage game(train, {.pixels = tablet, .seed = seed});
     game.wait(4200ms);
+    EXPECT_GT(game.boundsOf("sc3-tracks.png").xMax, game.app().screen.width - 0.01);
     const std::vector<Sight> animals = game.allFrom("/Animals/");
     ASSERT_EQ(animals.size(), 2u);
     EXPECT_NE(animals[0].file, animals[1].file);

@@ -4,7 +4,8 @@ namespace fennel {
 
 void GumballPlayer::step() {
   std::vector<Sight> buttons;
-  for (const char* name : {"Gumball/btn-play.png", "sc1-pipe.png", "sc4-chicken.png", "sc7-chest.png", "sc8-pump-bottom.png"}) {
+  for (const char* name :
+       {"Gumball/btn-play.png", "sc1-pipe.png", "sc4-chicken.png", "sc7-chest.png", "sc8-pump-bottom.png"}) {
     if (buttons.empty()) buttons = game_.all(name);
   }
   const Screen& screen = game_.app().screen;

@@ -17,11 +17,15 @@ PipeDelivery::PipeDelivery(Group& parent, App& app, const Egg& egg) : Delivery(p
 }
 
 Script PipeDelivery::show() {
+  // The owner may have lifted the whole delivery, which would leave the pipe's rim in sight.
+  const double belowScreen = H - y;
+  pipe_->y = belowScreen;
   co_await tween(pipe_, {.y = H - pipe_->height() + 10, .time = 1s, .ease = outExpo});
   play("pipe-show");
   gulp();
 
   co_await wait(1500ms);
+  egg_->y = std::max(egg_->y, pipe_->y);  // It starts inside the pipe, however tall the screen is.
   egg_->visible = true;
   egg_->wobble(bulge(1, 3, 10) + bulge(4, 8, 20));
   co_await tween(egg_, {.y = cy + 90, .time = 500ms, .ease = outBack});
@@ -31,7 +35,7 @@ Script PipeDelivery::show() {
   hopping.cancel();
 
   play("pipe-to-place");
-  tween(pipe_, {.y = H, .time = 500ms, .ease = outExpo});
+  tween(pipe_, {.y = belowScreen, .time = 500ms, .ease = outExpo});
   co_await toEggSpot(egg_, 500ms, outExpo);
   egg_->visible = false;
 }

@@ -26,7 +26,8 @@ constexpr GridSheet smokeSheet{.file = "Assets/Images/Scenes/smoke.png", .column
 }  // namespace
 
 TrainDelivery::TrainDelivery(Group& parent, App& app, const Egg& egg) : Delivery(parent, app, egg) {
-  track_ = addImage(prop("sc3-tracks"), {.size = Vec2{384, 25}, .at = {cx, H - 80}, .anchor = Anchor::bottom});
+  const double edgeToEdge = std::max(384.0, 2 * (W - cx));
+  track_ = addImage(prop("sc3-tracks"), {.size = Vec2{edgeToEdge, 25}, .at = {cx, H - 80}, .anchor = Anchor::bottom});
   platform_ = addGroup();
   train_ = addGroup({.at = {W + 100, track_->y - trainSize.y}});
   load(egg);

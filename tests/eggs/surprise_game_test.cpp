@@ -1,0 +1,269 @@
+#include "support/gumball_player.h"
+
+namespace fennel {
+namespace {
+
+using testing::_;
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using Names = std::vector<std::string>;
+
+auto About(double milliseconds) { return DoubleNear(milliseconds, 40); }
+std::string lastName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// A game whose eggs wear the same wrapper and hold the toys 1 to 6, of which the first few are already found.
+struct Surprise : Playtest {
+  explicit Surprise(const Start& start = {}, int found = 0) : Playtest(start) {
+    SceneParams params{.eggWrapsTop = std::vector<EggEntry>(), .toysTable = Names(), .currentWrap = found + 1};
+    for (int egg = 0; egg < eggsPerGame; ++egg) {
+      params.eggWrapsTop->push_back({"wrap34", egg < found});
+      params.toysTable->push_back(std::to_string(egg + 1) + ".png");
+    }
+    app().gotoScene("eggsgame", atOnce, params);
+  }
+
+  // Taps through the delivery, and stops before the first tap on the egg.
+  bool deliver() {
+    return GumballPlayer(*this, 0ms).playUntil([this] { return sees("egg-chocolate-step1.png"); });
+  }
+  void tapEgg() { tap({app().screen.cx, app().screen.cy}); }
+  // Stops when the toy has landed.
+  bool finishEgg() {
+    const int flights = heard("toy-in-place.mp3");
+    if (!GumballPlayer(*this, 0ms).playUntil([&] { return heard("toy-in-place.mp3") > flights; })) return false;
+    const Ref<Leaf> toy = allFrom("/Toys/").back().node;
+    return waitUntil([&] { return !toy || !toy->visible; });
+  }
+
+  // Back to front, without the shards.
+  Names steps() {
+    Names names;
+    for (const Sight& sight : all()) {
+      const bool step = sight.file.find("/Egg/") != std::string::npos && sight.file.find("-part") == std::string::npos;
+      if (step || sight.file.ends_with("Toys/1.png")) names.push_back(lastName(sight.file));
+    }
+    return names;
+  }
+  // Since the last call, in one line.
+  std::string sounds() {
+    std::string line;
+    for (const event::Sound& sound : logged<event::Sound>()) line += lastName(sound.file) + " ";
+    events.clear();
+    return line;
+  }
+};
+
+int deliveriesHeard(Playtest& game) {
+  const Names endings{"pipe-to-place.mp3",   "balloon-egg-show.mp3", "chicken-elements-fade.mp3",
+                      "rabbit-egg-down.mp3", "chest-egg-show.mp3",   "train-egg.mp3",
+                      "leaving.mp3"};
+  return static_cast<int>(std::ranges::count_if(endings, [&](const auto& sound) { return game.heard(sound) == 1; }));
+}
+
+TEST(SurpriseGame, IsPlayedPatientlyAndThenDrummingOnEveryScreen) {
+  std::uint64_t seed = 0;
+  for (const Vec2 pixels : screenShapes) {
+    SCOPED_TRACE(testing::PrintToString(pixels));
+    Playtest game({.pixels = pixels, .seed = ++seed});
+    const Rect screen = Rect::at({}, {game.app().screen.width, game.app().screen.height});
+    game.tapOn("btn-play.png");
+    for (const Time pace : {GumballPlayer::patient, GumballPlayer::drumming}) {
+      game.wait(1s);
+      ASSERT_EQ(game.scene(), "eggsgame");
+      EXPECT_THAT(game.allFrom("/Toys/"), IsEmpty());
+      ASSERT_TRUE(GumballPlayer(game, pace).playToNextButton());
+      EXPECT_EQ(deliveriesHeard(game), 6);
+      EXPECT_EQ(game.heard("eat.mp3"), 3);
+      EXPECT_EQ(game.heard("toy-in-place.mp3"), 6);
+      EXPECT_EQ(game.allFrom("/Toys/").size(), 6u);
+      for (const Sight& icon : game.allFrom("/Toys/"))
+        EXPECT_TRUE(game.find("pannel.png").bounds.encloses(icon.bounds));
+      EXPECT_TRUE(screen.encloses(game.find("btn-next.png").bounds));
+      EXPECT_TRUE(game.paintsWholeScreen());
+      game.events.clear();
+      game.tapOn(pace == GumballPlayer::patient ? "btn-next.png" : "btn-home.png");
+    }
+    EXPECT_TRUE(game.waitForScene("mainMenu"));
+  }
+}
+
+TEST(SurpriseGame, TenTapsUncoverTheToyAndThoseDuringAnAnimationAreDropped) {
+  const std::string chocolate = "egg-chocolate-step1.png", rustle = "unwrap[1-4].mp3 ", crack = "chocolate[12].mp3 ";
+  const struct {
+    Names steps;
+    std::string sounds;
+    Time busy = 0ms;
+  } taps[] = {
+      {{chocolate, "wrap34-step2.png"}, rustle},
+      {{chocolate, "wrap34-step3.png"}, rustle},
+      {{chocolate, "wrap34-step4.png"}, rustle},
+      {{chocolate}, rustle},
+      {{"egg-chocolate-step2.png"}, crack},
+      {{"egg-chocolate-step3.png"}, crack},
+      {{"egg-chocolate-step4.png"}, crack},
+      {{"plastic-step1.png"}, crack + "scaleup[^ ]* (eat.mp3 )?", 2s},
+      {{"plastic-step2-top.png", "1.png", "plastic-step2-bottom.png"}, "pop-plastic[^ ]* stars[^ ]* ", 2s},
+      {{"1.png"}, "toy-swing-bounce.mp3 ", 1200ms},
+  };
+  Surprise game;
+  ASSERT_TRUE(game.deliver());
+  EXPECT_THAT(game.steps(), ElementsAre(chocolate, "wrap34-step1.png"));
+  game.events.clear();
+  for (const auto& [steps, sounds, busy] : taps) {
+    const Time free = game.now() + busy;
+    do game.tapEgg();
+    while (game.now() < free - 50ms);
+    game.wait(100ms);
+    EXPECT_EQ(game.steps(), steps);
+    EXPECT_THAT(game.sounds(), MatchesRegex(sounds));
+  }
+}
+
+TEST(SurpriseGame, TheToyLeavesOnceAtALastTapOrThreeSecondsWithout) {
+  for (const bool tapped : {true, false}) {
+    Surprise game;
+    ASSERT_TRUE(GumballPlayer(game, 0ms).playUntil([&] { return game.heard("toy-swing-bounce.mp3") > 0; }));
+    game.events.clear();
+    game.wait(tapped ? 1250ms : 4100ms);
+    EXPECT_EQ(game.sounds(), "");
+    if (tapped) game.tapEgg();
+    game.wait(150ms);
+    EXPECT_THAT(game.sounds(), MatchesRegex("[^ ]*toy[^ ]* "));
+    ASSERT_TRUE(game.waitUntil([&] { return game.heard("toy-in-place.mp3") > 0; }));
+    game.wait(1150ms);
+    EXPECT_EQ(game.sounds(), "toy-in-place.mp3 ");
+
+    const Vec2 slot{game.app().screen.width / 12, game.app().screen.height - 40};
+    const Rect flying = game.find("Toys/1.png").bounds;
+    game.wait(100ms);
+    EXPECT_THAT(game.centreOf("Toys/1.png"), IsAt(slot));
+    EXPECT_THAT(flying.centre(), IsAt(slot, 1));
+    EXPECT_THAT(flying.size(), IsAt(game.find("Toys/1.png").bounds.size(), 1));
+  }
+}
+
+TEST(SurpriseGame, EveryEggTakesOverWhereItsDeliveryLeftIt) {
+  for (const auto& [pixels, lift] : {std::pair{tablet, 40}, {phone, 10}, {tallPhone, 10}}) {
+    Surprise game({.pixels = pixels, .seed = static_cast<std::uint64_t>(pixels.x)});
+    for (int egg = 0; egg < eggsPerGame; ++egg) {
+      Rect delivered;
+      game.aroundFrame = [&](const auto& frame) {
+        const std::vector<Sight> pieces = game.all("wrap34-step1.png");
+        if (!pieces.empty() && !game.sees("egg-chocolate-step1.png")) {
+          delivered = pieces.front().bounds.joined(pieces.back().bounds);
+        }
+        frame();
+      };
+      ASSERT_TRUE(game.deliver());
+      game.aroundFrame = {};
+      const Rect wrapped = game.find("wrap34-step1.png").bounds;
+      EXPECT_THAT(wrapped.centre(), IsAt({game.app().screen.cx, game.app().screen.cy + 70 - lift}));
+      EXPECT_THAT(delivered.centre(), IsAt(wrapped.centre(), 1));
+      EXPECT_THAT(delivered.size(), IsAt(wrapped.size(), 1));
+      ASSERT_TRUE(game.finishEgg());
+    }
+  }
+}
+
+TEST(SurpriseGame, ThreeMonstersTakeTurnsAtEatingTheFirstShard) {
+  Surprise game;
+  Names eaters;
+  for (int egg = 0; egg < eggsPerGame; ++egg) {
+    ASSERT_TRUE(game.deliver());
+    for (int tap = 0; tap < 5; ++tap) game.tapEgg();
+    const Time cracked = game.now();
+    game.wait(1650ms);
+    for (const char* monster : {"eat.png", "green.png", "yellow.png"}) {
+      if (!game.sees(monster) || game.centreOf(monster).y > game.app().screen.height) continue;
+      eaters.push_back(monster);
+      EXPECT_THAT(game.timesHeard("eat.mp3", cracked), ElementsAre(About(900)));
+      EXPECT_THAT(game.centreOf("egg-step2-part1.png"), IsAt(game.find(monster).node->position() + Vec2{0, 18}, 3));
+    }
+    ASSERT_TRUE(game.finishEgg());
+  }
+  EXPECT_THAT(eaters, ElementsAre("eat.png", "green.png", "yellow.png"));
+}
+
+TEST(SurpriseGame, ANewToyIsOnDiskAsItLandsAndAnOldOneIsNotSavedAgain) {
+  const ScratchFolder data;
+  for (const bool isNew : {true, false}) {
+    Surprise game({.dataFolder = data.root()});
+    EXPECT_EQ(game.app().played_objects.contains("1.png"), !isNew);
+    ASSERT_TRUE(game.finishEgg());
+    EXPECT_EQ(game.saves("played_objects"), isNew);
+    EXPECT_THAT(readFile(data.path(Preferences::fileName)), testing::Optional(testing::HasSubstr("1.png")));
+  }
+}
+
+TEST(SurpriseGame, TheClosingShowKeepsItsTimetable) {
+  Surprise game({}, 5);
+  ASSERT_TRUE(game.finishEgg());
+  const Time landed = game.now();
+  const auto soundOfTapOn = [&](const char* toy) {
+    const std::size_t before = game.logged<event::Sound>().size();
+    game.tapOn(toy);
+    return game.logged<event::Sound>().size() > before;
+  };
+  EXPECT_FALSE(soundOfTapOn("Toys/6.png"));
+  EXPECT_TRUE(soundOfTapOn("Toys/1.png")) << "an icon from an earlier visit answers until the cheer";
+  const int bodies = game.engine().stats().bodies;
+  game.wait(8s);
+  EXPECT_EQ(game.engine().stats().bodies - bodies, 400) << "confetti";
+  EXPECT_FALSE(soundOfTapOn("Toys/1.png"));
+
+  ASSERT_TRUE(game.waitToSee("btn-home.png"));
+  EXPECT_THAT(game.timesHeard("cheer.mp3", landed), ElementsAre(About(1500)));
+  EXPECT_THAT(game.timesHeard("balloon-anim-up1.mp3", landed), ElementsAre(About(9000), DoubleNear(13000, 540)));
+  EXPECT_THAT(game.timesHeard("balloon-anim-up2.mp3", landed), ElementsAre(DoubleNear(14000, 540), _));
+  EXPECT_THAT(game.timesHeard("toys-show-all.mp3", landed), ElementsAre(About(20500)));
+  EXPECT_THAT(game.timesHeard("egg-show-1.mp3", landed), ElementsAre(About(22500)));
+  const Screen& screen = game.app().screen;
+  EXPECT_LT(game.centreOf("balloons-1.png").x * game.centreOf("balloons-2.png").x, 0);
+  EXPECT_THAT(game.centreOf("Toys/6.png"), IsAt({0.7 * screen.width, screen.cy - 140}));
+  EXPECT_THAT(game.centreOf("Toys/1.png"), IsAt({0.3 * screen.width, screen.cy + 140}));
+  EXPECT_TRUE(soundOfTapOn("Toys/6.png"));
+}
+
+TEST(SurpriseGame, AnIconThatWasTappedInItsSlotStaysOnThePanel) {
+  Surprise game({}, 4);
+  const auto teaseIcon = [&] {
+    for (int tap = 0; tap < 12; ++tap) {
+      game.tapOn("Toys/5.png");
+      game.wait(2s);
+    }
+  };
+  ASSERT_TRUE(game.finishEgg());
+  teaseIcon();
+  ASSERT_TRUE(game.find("Toys/5.png").node->rest.position);
+  ASSERT_TRUE(GumballPlayer(game).playToNextButton());
+  const Rect onPanel = game.find("Toys/5.png").bounds;
+  teaseIcon();
+  EXPECT_THAT(game.centreOf("Toys/5.png"), IsAt(onPanel.centre()));
+  EXPECT_THAT(game.find("Toys/5.png").bounds.size(), IsAt(onPanel.size()));
+}
+
+TEST(SurpriseGame, TheBackKeyLeavesNothingBehindAtAnyMoment) {
+  Playtest game;
+  std::optional<Engine::Stats> afterFirstVisit;
+  // A game with one egg to go passes through a delivery, every step and the show in under a minute.
+  SceneParams lastEgg{.eggWrapsTop = std::vector<EggEntry>(eggsPerGame, {"wrap31", true})};
+  lastEgg.eggWrapsTop->front().isFinished = false;
+  for (Time stay = 500ms; stay < 50s; stay += stay < 8s ? 130ms : 700ms) {
+    SCOPED_TRACE(stay.count());
+    game.app().gotoScene("eggsgame", fade, lastEgg);
+    const Time end = game.now() + stay;
+    ASSERT_TRUE(GumballPlayer(game, 100ms).playUntil([&] { return game.now() >= end; }));
+    game.back();
+    game.events.clear();
+    ASSERT_TRUE(game.waitForScene("mainMenu"));
+    game.wait(6s);
+    EXPECT_EQ(game.logged<event::Sound>().size(), 0u);
+    if (!afterFirstVisit) afterFirstVisit = game.engine().stats();
+    EXPECT_EQ(game.engine().stats(), *afterFirstVisit);
+  }
+}
+
+}  // namespace
+}  // namespace fennel
