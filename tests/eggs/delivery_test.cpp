@@ -139,14 +139,15 @@ TEST(Delivery, LeavesAnyEggAtFullSizeOnTheEggSpotOfEveryScreen) {
   }
 }
 
-TEST(Delivery, ThePipeComesAndGoesOutOfSightAndHidesItsEggAtFirst) {
-  for (const Vec2 pixels : {tablet, tallPhone}) {
+TEST(Delivery, ThePipeComesAndGoesOutOfSightAndItsEggRisesFromWithin) {
+  for (const Vec2 pixels : screenShapes) {
     Stage game(pipe, {.pixels = pixels}, {"wrap33"}, 40);
     const double bottom = game.app().screen.height - 0.01;
     EXPECT_GT(game.boundsOf("sc1-pipe.png").yMin, bottom);
     ASSERT_TRUE(game.waitToSee(game.egg.picture));
-    EXPECT_GT(game.boundsOf(game.egg.picture).yMin, game.boundsOf("sc1-pipe.png").yMin - 20);
-    game.wait(1s);
+    EXPECT_TRUE(game.boundsOf("sc1-pipe.png").grown(15).encloses(game.boundsOf(game.egg.picture)));
+    game.wait(1500ms);
+    EXPECT_LT(game.boundsOf(game.egg.picture).yMin, game.boundsOf("sc1-pipe.png").yMin - 40);
     game.tapOn("sc1-pipe.png");
     game.wait(600ms);
     EXPECT_GT(game.boundsOf("sc1-pipe.png").yMin, bottom);

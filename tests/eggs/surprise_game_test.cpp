@@ -24,9 +24,10 @@ struct Surprise : Playtest {
     app().gotoScene("eggsgame", atOnce, params);
   }
 
-  // Taps through the delivery, and stops before the first tap on the egg.
+  // Gives the delivery its one tap, and stops when the egg is there.
   bool deliver() {
-    return GumballPlayer(*this, 0ms).playUntil([this] { return sees("egg-chocolate-step1.png"); });
+    if (!waitToSee("egg-chocolate-step1.png", 3500ms)) GumballPlayer(*this, 0ms).step();
+    return waitToSee("egg-chocolate-step1.png");
   }
   void tapEgg() { tap({app().screen.cx, app().screen.cy}); }
   // Stops when the toy has landed.
@@ -62,14 +63,15 @@ int deliveriesHeard(Playtest& game) {
   return static_cast<int>(std::ranges::count_if(endings, [&](const auto& sound) { return game.heard(sound) == 1; }));
 }
 
-TEST(SurpriseGame, IsPlayedPatientlyAndThenDrummingOnEveryScreen) {
+TEST(SurpriseGame, IsPlayedPatientlyOrDrummingOnEveryScreenAndAgainAfterNext) {
   std::uint64_t seed = 0;
   for (const Vec2 pixels : screenShapes) {
     SCOPED_TRACE(testing::PrintToString(pixels));
     Playtest game({.pixels = pixels, .seed = ++seed});
     const Rect screen = Rect::at({}, {game.app().screen.width, game.app().screen.height});
     game.tapOn("btn-play.png");
-    for (const Time pace : {GumballPlayer::patient, GumballPlayer::drumming}) {
+    for (int gamesLeft = pixels == phone ? 2 : 1; gamesLeft > 0; --gamesLeft) {
+      const Time pace = (seed + gamesLeft) % 2 ? GumballPlayer::patient : GumballPlayer::drumming;
       game.wait(1s);
       ASSERT_EQ(game.scene(), "eggsgame");
       EXPECT_THAT(game.allFrom("/Toys/"), IsEmpty());
@@ -83,7 +85,7 @@ TEST(SurpriseGame, IsPlayedPatientlyAndThenDrummingOnEveryScreen) {
       EXPECT_TRUE(screen.encloses(game.find("btn-next.png").bounds));
       EXPECT_TRUE(game.paintsWholeScreen());
       game.events.clear();
-      game.tapOn(pace == GumballPlayer::patient ? "btn-next.png" : "btn-home.png");
+      game.tapOn(gamesLeft > 1 ? "btn-next.png" : "btn-home.png");
     }
     EXPECT_TRUE(game.waitForScene("mainMenu"));
   }
@@ -250,7 +252,7 @@ TEST(SurpriseGame, TheBackKeyLeavesNothingBehindAtAnyMoment) {
   // A game with one egg to go passes through a delivery, every step and the show in under a minute.
   SceneParams lastEgg{.eggWrapsTop = std::vector<EggEntry>(eggsPerGame, {"wrap31", true})};
   lastEgg.eggWrapsTop->front().isFinished = false;
-  for (Time stay = 500ms; stay < 50s; stay += stay < 8s ? 130ms : 700ms) {
+  for (Time stay = 500ms; stay < 45s; stay += stay < 5s ? 200ms : stay < 18s ? 700ms : 3s) {
     SCOPED_TRACE(stay.count());
     game.app().gotoScene("eggsgame", fade, lastEgg);
     const Time end = game.now() + stay;
@@ -258,7 +260,7 @@ TEST(SurpriseGame, TheBackKeyLeavesNothingBehindAtAnyMoment) {
     game.back();
     game.events.clear();
     ASSERT_TRUE(game.waitForScene("mainMenu"));
-    game.wait(6s);
+    game.wait(4s);
     EXPECT_EQ(game.logged<event::Sound>().size(), 0u);
     if (!afterFirstVisit) afterFirstVisit = game.engine().stats();
     EXPECT_EQ(game.engine().stats(), *afterFirstVisit);

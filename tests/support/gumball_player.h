@@ -4,7 +4,7 @@
 
 namespace fennel {
 
-// A child at the gumball game or the prize game, who taps whatever holds an egg back, and otherwise the egg.
+// A child at any of the six-egg games, who taps whatever holds an egg back, and otherwise the egg.
 class GumballPlayer {
  public:
   static constexpr Time patient = 1100ms, drumming = 50ms;

@@ -25,10 +25,12 @@ Script PipeDelivery::show() {
   gulp();
 
   co_await wait(1500ms);
-  egg_->y = std::max(egg_->y, pipe_->y);  // It starts inside the pipe, however tall the screen is.
+  // However tall or squat the screen is, the egg starts inside the pipe and comes to look out of it.
+  egg_->y = std::clamp(egg_->y, pipe_->y, pipe_->y + pipe_->height() - eggSize.y / 2);
+  const double perch = std::min(cy + 90, pipe_->y - 50);
   egg_->visible = true;
   egg_->wobble(bulge(1, 3, 10) + bulge(4, 8, 20));
-  co_await tween(egg_, {.y = cy + 90, .time = 500ms, .ease = outBack});
+  co_await tween(egg_, {.y = perch, .time = 500ms, .ease = outBack});
 
   const Script hopping = hopNowAndThen();
   co_await released(*this);

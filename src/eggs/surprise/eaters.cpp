@@ -17,18 +17,20 @@ Script EatingAnimals::showEattingObj(Shard shard) {
   co_await tween(animal, {.y = H - 130, .time = 200ms, .ease = outExpo});
 
   play("eat");
-  after(300ms, [shard, mouth = animal->position() + Vec2{0, 18}] {
-    shard.body.setType(BodyType::fixed);
-    shard.picture->tween({.to = mouth, .scale = 0, .time = 500ms, .ease = outExpo}).then([shard] {
-      shard.picture->x = -100;
-    });
-  });
+  co_await wait(300ms);
+  swallow(shard, animal->position() + Vec2{0, 18});
   animal->toFront();
   animal->play("eatting");
   co_await next(animal->ended);
 
   co_await wait(1s);
   tween(animal, {.y = hidingPlace, .time = 300ms, .ease = outExpo});
+}
+
+Script EatingAnimals::swallow(Shard shard, Vec2 mouth) {
+  shard.body.setType(BodyType::fixed);
+  co_await tween(shard.picture, {.to = mouth, .scale = 0, .time = 500ms, .ease = outExpo});
+  shard.picture->x = -100;
 }
 
 }  // namespace fennel

@@ -20,6 +20,8 @@ class EatingAnimals : public Actor {
   Script showEattingObj(Shard shard);
 
  private:
+  Script swallow(Shard shard, Vec2 mouth);
+
   int nextAnimal_ = 0;
   std::vector<Ref<Sprite>> animals_;
 };
