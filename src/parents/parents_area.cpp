@@ -31,7 +31,8 @@ Ref<Group> ParentsArea::aboutPage() {
   const auto text = page->addImage(
       picture("about-text"), {.size = Vec2{292, 244}, .at = {0, 132}, .anchor = Anchor::top, .scale = pictureScale_});
   text->xScale *= 0.95;
-  addLink(*page, {140, 30}, {45, 310}, links::mailTheMaker);
+  // The painted button is 30 high, and lies 10 lower or higher as the picture is scaled. The link covers both places.
+  addLink(*page, {140, 50}, {45, 310}, links::mailTheMaker);
   return fitted(page, {180, 230, 380}, 90);
 }
 

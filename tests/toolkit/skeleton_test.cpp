@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "bench.h"
+#include "support/scratch_media.h"
 #include "toolkit/animation.h"
 
 namespace fennel {
@@ -26,16 +27,11 @@ constexpr auto chick = R"({
 struct ChickMedia {
   ChickMedia() {
     namespace fs = std::filesystem;
-    const Folder baked = Playtest().engine().media;
-    for (const auto& entry : fs::directory_iterator(baked.root())) {
-      fs::create_symlink(fs::absolute(entry), fs::path(media.root()) / entry.path().filename());
-    }
-    fs::create_directory(media.path("chick"));
-    fs::copy_file(baked.path("Assets/Images/Balloons/balloons_yellow.png"), media.path("chick/body.png"));
-    fs::copy_file(baked.path("common/Images/star.png"), media.path("chick/wing.png"));
+    fs::copy_file(media.path("Assets/Images/Balloons/balloons_yellow.png"), media.path("chick/body.png"));
+    fs::copy_file(media.path("common/Images/star.png"), media.path("chick/wing.png"));
   }
 
-  ScratchFolder media;
+  ScratchMedia media{"chick"};
 };
 
 class Skeletons : ChickMedia, public Bench {

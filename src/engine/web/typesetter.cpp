@@ -65,11 +65,10 @@ class Typesetter final : public litehtml::document_container {
 
   void draw_text(uint_ptr, const char* word, uint_ptr font, litehtml::web_color color,
                  const litehtml::position& box) override {
-    const Rect place = rectOf(box);
-    sheet_.addLabel(word, lettering(font), {.at = place.centre()})->fill = colorOf(color);
-    if (!text_.empty() && place.point(Anchor::topLeft) != endOfLastWord_) text_ += ' ';
+    sheet_.addLabel(word, lettering(font), {.at = rectOf(box).centre()})->fill = colorOf(color);
+    if (!text_.empty() && box.left() != endOfLastWord_) text_ += ' ';
     text_ += word;
-    endOfLastWord_ = place.point(Anchor::topRight);
+    endOfLastWord_ = box.right();
   }
 
   const Lettering& lettering(uint_ptr font) const { return letterings_.at(font - 1); }
@@ -156,7 +155,7 @@ class Typesetter final : public litehtml::document_container {
   const Vec2 view_;
   std::vector<Lettering> letterings_;  // A font's handle is its position here, counted from 1.
   std::string text_;
-  Vec2 endOfLastWord_;
+  int endOfLastWord_ = 0;
 };
 
 }  // namespace
