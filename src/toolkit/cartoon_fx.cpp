@@ -5,12 +5,19 @@
 namespace fennel {
 namespace {
 
-constexpr std::array<std::string_view, 9> pastels{"ffb2b9", "ffe0b8", "ffffb7", "b8ffc8", "b9e1ff",
-                                                  "d3dffa", "dec2e1", "f4d9e2", "f8e8de"};
 constexpr std::pair<std::string_view, std::string_view> namedColors[]{
     {"red", "ffb2b9"}, {"yellow", "ffe0b8"}, {"green", "83d996"}, {"blue", "b9e1ff"}};
 
 constexpr std::string_view star = "particle-star-small", roundDot = "particle-circle", heart = "heart";
+
+// The slower dots that go with a burst, out of the same box.
+BurstConfig dotsWith(BurstConfig burst, Vec2 travel) {
+  burst.time = 1500ms;
+  burst.max = travel;
+  burst.size = {2, 4};
+  burst.pImage = roundDot;
+  return burst;
+}
 
 }  // namespace
 
@@ -80,17 +87,16 @@ Ref<Group> Bursts::emitConfettiAround(Group& parent, const Rect& box) const {
 
   const auto all = parent.addGroup();
   for (const auto& side : sides) {
-    BurstConfig burst{.count = 20,
-                      .time = 1000ms,
-                      .spawn = box.point(side.middle),
-                      .spawnVar = side.reach,
-                      .max = side.outwards,
-                      .size = {4, 8},
-                      .pDelay = 45ms,
-                      .pImage = "rect"};
+    const BurstConfig burst{.count = 20,
+                            .time = 1000ms,
+                            .spawn = box.point(side.middle),
+                            .spawnVar = side.reach,
+                            .max = side.outwards,
+                            .size = {4, 8},
+                            .pDelay = 45ms,
+                            .pImage = "rect"};
     emitConfetti(*all, burst);
-    burst.time = 1500ms, burst.max = side.dotTravel, burst.size = {2, 4}, burst.pImage = roundDot;
-    emitSmallStars(*all, burst);
+    emitSmallStars(*all, dotsWith(burst, side.dotTravel));
   }
   return all;
 }
@@ -107,8 +113,7 @@ Ref<Group> Bursts::emitSmallStarsAround(Group& parent, double x, double halfWidt
                       .pDelay = 30ms,
                       .pImage = star};
     emitSmallStars(*all, burst);
-    burst.time = 1500ms, burst.max = {0, 120}, burst.size = {2, 4}, burst.pImage = roundDot;
-    emitSmallStars(*all, burst);
+    emitSmallStars(*all, dotsWith(burst, {0, 120}));
   }
   return all;
 }

@@ -4,6 +4,9 @@
 
 namespace fennel {
 
+inline constexpr std::array<std::string_view, 9> pastels{"ffb2b9", "ffe0b8", "ffffb7", "b8ffc8", "b9e1ff",
+                                                         "d3dffa", "dec2e1", "f4d9e2", "f8e8de"};
+
 // A list of hexadecimal colours, of which each particle takes one.
 using HexColors = std::vector<std::string_view>;
 

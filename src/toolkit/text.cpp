@@ -29,6 +29,7 @@ StyledText::StyledText(Group& parent, App& app, const std::string& text, double 
   if (style.shadow) {
     lettering.color = black;
     const Vec2 offset{style.shadowX, style.shadowY};
+    // A sheen moves the text's anchor, and the shadow has to follow it.
     shadow_ = addLabel(text, lettering, {.at = main_->position() + offset, .anchor = main_->anchor, .alpha = 0.2});
     shadow_->toBack();
   }

@@ -44,6 +44,22 @@ TEST(Home, PlayPulsesAndActsOnlyWhenAFingerIsLiftedOnIt) {
   EXPECT_EQ(game.heard("click.mp3"), 1);
 }
 
+TEST(Home, EachTileClicksIsLoggedAndEntersItsGame) {
+  Playtest game;
+  int tile = 0;
+  for (const char* scene :
+       {"Scenes.GamePipe", "Scenes.EggCatch", "Scenes.BirdGame", "Scenes.EggRoll", "Scenes.EggBasket", "game"}) {
+    game.events.clear();
+    game.tapOn("game-" + std::to_string(++tile));
+    EXPECT_EQ(game.heard("click.mp3"), 1);
+    const std::map<std::string, std::string> params{{"content_type", "gameplay_action"}, {"item_id", scene}};
+    EXPECT_THAT(game.logged<event::Analytics>(), ElementsAre(Field(&event::Analytics::params, params)));
+    ASSERT_TRUE(game.waitForScene(scene));
+    game.back();
+    ASSERT_TRUE(game.waitForScene("mainMenu"));
+  }
+}
+
 TEST(Home, TheMusicSwitchSilencesTheRealMixAndIsRememberedAcrossRestarts) {
   const ScratchFolder data;
   const auto sounding = [](Playtest& game) {

@@ -103,6 +103,19 @@ TEST(EggBasket, EveryFourthTurnIsTheRopesAndEveryThirdOfThoseIsEmpty) {
   EXPECT_EQ(game.heard("slide.mp3") + game.heard("floor.mp3") + game.heard("bird.mp3"), 0);
 }
 
+TEST(EggBasket, ABirdFliesAScreenAndAQuarterFromBeyondTheLeftEdge) {
+  Playtest game(eggBasket);
+  ASSERT_TRUE(game.waitToSee("bird1", 11s));
+  EXPECT_EQ(game.heard("bird.mp3"), 1);
+  const Ref<Node> bird(*game.find("bird1").node->parent());
+  double lastX = bird->x;
+  EXPECT_LT(lastX, 0);
+  const double goal = game.app().screen.width * 1.25 - bird->width();
+  for (const Time start = game.now(); bird && game.now() < start + 8s; game.frame()) lastX = bird->x;
+  EXPECT_FALSE(bird);
+  EXPECT_NEAR(lastX, goal, 10);
+}
+
 TEST(EggBasket, TheClockFillsClockwise) {
   Playtest game(eggBasket);
   const Vec2 clock{game.app().screen.width * 0.9, 37};

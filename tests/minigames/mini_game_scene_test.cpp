@@ -62,6 +62,21 @@ TEST(MiniGameFrame, LeavingAtAnyMomentLeavesNothingBehind) {
   }
 }
 
+TEST(MiniGameFrame, TheBackHandlerThatAReplayLeavesBehindDoesNothing) {
+  for (const char* scene :
+       {"Scenes.GamePipe", "Scenes.EggCatch", "Scenes.BirdGame", "Scenes.EggRoll", "Scenes.EggBasket"}) {
+    Playtest game({.scene = scene});
+    game.app().gotoScene("scene-redirect", atOnce, {.screen = scene});
+    game.wait(1s);
+    Backbutton& stack = game.app().backbutton;
+    ASSERT_EQ(stack.depth(), 2) << scene;
+    stack.pop();
+    stack.simulate_back();
+    game.wait(1s);
+    EXPECT_EQ(game.scene(), scene);
+  }
+}
+
 TEST(MiniGameFrame, ADueAdvertComesBeforeReplayAndHomeButNotTheEggCatchsBackKey) {
   Playtest game({.scene = "Scenes.EggCatch"});
   ASSERT_TRUE(CatchPlayer(game).playToEndPanel());

@@ -70,6 +70,10 @@ TEST(Adverts, OnlyTheNullFacadeKeepsTheBandHiddenAndGivesItNoRoom) {
     EXPECT_EQ(app.grayRect->visible, real);
     EXPECT_EQ(ads->getHeight(), real ? 115 : 0);
     ads->hideAd();
+    for (const auto idle : {&AdFacade::show, &AdFacade::hide, &AdFacade::loadAds, &AdFacade::loadPanel,
+                            &AdFacade::showPanel, &AdFacade::hidePanel, &AdFacade::loadRewarded}) {
+      (ads->*idle)();
+    }
     EXPECT_FALSE(app.grayRect->visible);
     ads->showInterstitial();
     ads->showRewarded();

@@ -159,5 +159,15 @@ TEST(SceneParameters, ComeBackWhenSoundAndCountAsAbsentWhenNot) {
   EXPECT_EQ(SceneParams::fromJson(unsound).toJson(), json::object());
 }
 
+TEST_F(Utilities, ThingsCollideWhenTheyShareEvenAnEdge) {
+  Group& stage = game.app().stage();
+  const auto box = stage.addRect({100, 100}, white);
+  for (const auto& [at, collides] :
+       {std::pair{Vec2{0, 0}, true}, {{55, 0}, true}, {{56, 0}, false}, {{0, -56}, false}}) {
+    EXPECT_EQ(Utils::hasCollided(box, stage.addRect({10, 10}, white, {.at = at})), collides) << at.x << ", " << at.y;
+  }
+  EXPECT_FALSE(Utils::hasCollided(box, {}));
+}
+
 }  // namespace
 }  // namespace fennel

@@ -22,6 +22,7 @@ int pixelsThatDiffer(const Bitmap& a, const Bitmap& b, int by) {
 
 TEST_F(Drawing, AJellyPictureAtRestIsItsImageAtHalfSize) {
   const auto jelly = Multimesh::construct(*table, opaquePicture, {.at = {20, 30}});
+  jelly->setAnchors(0.5, 0.5);
   const Bitmap meshed = engine().screenshot();
   jelly->remove();
   table->addImage(opaquePicture, {.at = {20, 30}, .anchor = Anchor::topLeft, .scale = 0.5});

@@ -56,6 +56,24 @@ TEST_F(Sliders, ObjectSliderSnapsToAPageAndSpringsBackFromItsEnd) {
   EXPECT_NEAR(screens[1]->x, W, 0.01);
 }
 
+TEST_F(Sliders, AGlideIsCancelledByTheSecondCallAfterIt) {
+  const auto screens = pages({W, 400});
+  const auto slider = stage.add<ObjectSlider>(app, screens, [](int) {});
+  slider->nextImage(true);
+  slider->setSlideNumber();
+  slider->cancelTween();
+  game.wait(50ms);
+  const double caughtAt = screens[1]->x;
+  EXPECT_LT(caughtAt, W);
+  slider->cancelTween();
+  game.wait(400ms);
+  EXPECT_EQ(screens[1]->x, caughtAt);
+
+  slider->cancelMove();
+  game.wait(400ms);
+  EXPECT_EQ(screens[1]->x, 0);
+}
+
 TEST_F(Sliders, CarouselGoesRoundBySwipeAndTapAndReportsItsCentre) {
   std::vector<std::string> files, reports;
   for (const std::string toy : {"1", "2", "3", "4"}) files.push_back("Assets/Images/Toys/" + toy + ".png");
@@ -83,6 +101,8 @@ TEST_F(Sliders, CarouselGoesRoundBySwipeAndTapAndReportsItsCentre) {
   carousel->cancelMove();
   swipe(-70);
   EXPECT_THAT(game.centreOf("2.png"), IsAt({W / 2, W / 2}));
+  carousel->setSlideNumber();
+  EXPECT_THAT(game.console.back(), testing::HasSubstr("setSlideNumber"));
   carousel->cleanUp();
   EXPECT_FALSE(game.sees("2.png"));
 }

@@ -10,7 +10,7 @@ class Bird : public Piece {
   Bird(Group& parent, App& app, double flyingY) : Piece(parent, app) {
     addAnimation({"bird-animation", {6, 7, 8, 9, 10, 11, 12, 13, 14}, 1s})->play();
     moveTo({-width(), flyingY});
-    tween({.x = W * 1.25, .time = random_.between(5s, 7s), .ease = outInBack}).then([this] { remove(); });
+    tween({.x = x + W * 1.25, .time = random_.between(5s, 7s), .ease = outInBack}).then([this] { remove(); });
   }
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "minigames/basket/clock.h"
-#include "minigames/basket/deck.h"
 #include "minigames/basket/shelf.h"
 #include "minigames/basket/toy_row.h"
+#include "minigames/deck.h"
 
 namespace fennel::basket {
 

@@ -56,14 +56,8 @@ Time EggManager::drawGap() {
   return random_.between(shortest, longest);
 }
 
-int EggManager::drawColor() {
-  const std::size_t position = eggs_.size() % colorBag_.size();
-  if (position == 0) random_.shuffle(colorBag_);
-  return colorBag_[position];
-}
-
 void EggManager::createEgg() {
-  Egg& egg = *eggs_.emplace_back(add<Egg>(app_, spawnPoint_, drawColor(), static_cast<int>(eggs_.size()) + 1));
+  Egg& egg = *eggs_.emplace_back(add<Egg>(app_, spawnPoint_, colorBag_.deal(), static_cast<int>(eggs_.size()) + 1));
   play("egg-coming");
 
   listen(egg.body.collided(), [this, &egg](const Collision& contact) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/deck.h"
 #include "services/actor.h"
 
 namespace fennel::pipe_game {
@@ -41,12 +42,11 @@ class EggManager : public Actor {
  private:
   Script spawn();
   Time drawGap();
-  int drawColor();
   void createEgg();
   void bump(Egg& egg, Egg& other);
 
   const Vec2 spawnPoint_;
-  std::array<int, 6> colorBag_{1, 2, 3, 1, 2, 3};
+  Deck<int> colorBag_{random_, random_.shuffled(std::vector{1, 2, 3, 1, 2, 3})};
   std::vector<Ref<Egg>> eggs_;  // All so far, oldest first.
   Task spawning_;
 };

@@ -10,6 +10,9 @@ constexpr Tag untilPaused = "pipe";
 
 // Measured from the left edge of the pipe's picture.
 constexpr double inletLeft = 294.5, inletRight = 343.5;
+constexpr double mouthRight = 226;
+
+constexpr Vec2 barSize{150, 10};
 
 constexpr double flapClosed = 0, flapAjar = -30, flapOpen = -90;
 constexpr int eggsForTwoStars = 20;
@@ -50,9 +53,11 @@ void Pipe::addMouth(const Rect& pipe) {
   flap_ = addImage(app_.sheets[sheet::pipeGame].frame("pipe-cap"),
                    {.at = pipe.point(Anchor::bottom) + Vec2{55.5, -11}, .anchor = Anchor::topRight});
 
+  // They are measured from the edge of the screen, unless they would then end short of the mouth.
+  const double usualX = pipe.width() * 0.6;
+  const double barX = usualX + barSize.x / 2 >= pipe.xMin + mouthRight ? usualX : pipe.xMin + usualX;
   const auto addBar = [&](const char* barName, double lift, const Fixture& fixture) {
-    const Vec2 at = pipe.point({0.6, 1}) - Vec2{0, lift};
-    const auto bar = addRect({150, 10}, white, {.at = at, .anchor = Anchor::top, .visible = false});
+    const auto bar = addRect(barSize, white, {.at = {barX, pipe.yMax - lift}, .anchor = Anchor::top, .visible = false});
     bar->name = barName;
     app_.physics.addBody(bar, BodyType::fixed, fixture);
   };

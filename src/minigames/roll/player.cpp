@@ -14,9 +14,6 @@ constexpr Vec2 starPush{4, 0};
 constexpr double hopHeight = 50;
 constexpr double deepInside = 24;  // From the egg's centre to an obstacle's. A stopped egg is at least 30 away.
 
-constexpr std::array trailColors{"ffb2b9", "ffe0b8", "ffffb7", "b8ffc8", "b9e1ff",
-                                 "d3dffa", "dec2e1", "f4d9e2", "f8e8de"};
-
 }  // namespace
 
 Player::Player(Group& track, App& app) : Image(track, art(app, "egg")), InApp(app) {
@@ -142,7 +139,7 @@ void Player::emitSmallStars() {
   if (starIndex_++ % 4 != 0) return;
   const auto star = parent()->addImage(app_.sheets[sheet::fx].frame("particle-star-small"),
                                        {.at = {x, y + random_.between(-20, 20)}});
-  star->fill = hex2rgb(random_.pick(trailColors));
+  star->fill = hex2rgb(random_.pick(pastels));
   star->setScale(random_.between(15, 30) / 100.0);
   star->tween({.x = x - 100, .rotation = random_.between(-90, 90), .alpha = 0, .time = 1500ms, .ease = outSine})
       .then([spent = star.get()] { spent->remove(); });

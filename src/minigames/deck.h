@@ -4,7 +4,7 @@
 
 #include "engine/core/random.h"
 
-namespace fennel::basket {
+namespace fennel {
 
 // Deals its cards in order, and is shuffled whenever the last one has been dealt: chance, but without long streaks.
 template <class Card>
@@ -26,4 +26,4 @@ class Deck {
   std::size_t dealt_ = 0;
 };
 
-}  // namespace fennel::basket
+}  // namespace fennel
