@@ -76,6 +76,11 @@ void MainMenu::addTiles() {
     });
   }
   block->moveTo({(W - 1.5 * block->width()) / 2, H - 1.5 * block->height() - 60});
+
+  // A short screen has less room between the two, and Play gives way.
+  const double overlap =
+      playButton_->y + playButton_->height() / 2 - toLocal(block->contentBounds().point(Anchor::top)).y;
+  playButton_->y -= std::max(0.0, overlap);
 }
 
 void MainMenu::addFooter() {
