@@ -1,4 +1,4 @@
-#include "support/gumball_player.h"
+#include "support/egg_player.h"
 
 namespace fennel {
 namespace {
@@ -8,7 +8,7 @@ TEST(GumballGame, IsPlayedToItsEndOnEveryScreen) {
   for (const Vec2 pixels : screenShapes) {
     SCOPED_TRACE(testing::PrintToString(pixels));
     Playtest game({.pixels = pixels, .seed = ++seed, .scene = "game"});
-    ASSERT_TRUE(GumballPlayer(game, seed % 2 ? GumballPlayer::patient : GumballPlayer::drumming).playToNextButton());
+    ASSERT_TRUE(EggPlayer(game, seed % 2 ? EggPlayer::patient : EggPlayer::drumming).playToNextButton());
     for (const char* machine : {"Eggs-shake1.mp3", "Machine-shake1.mp3", "Game3-Eggs-shake2.mp3"}) {
       EXPECT_EQ(game.heard(machine), 2) << machine;
     }
@@ -33,7 +33,7 @@ TEST(GumballGame, OpensTheEggThatTheMachineGave) {
   const auto capsuleOf = unseen;
   for (std::uint64_t seed = 1; seed < 50 && !unseen.empty(); ++seed) {
     Playtest game({.seed = seed, .scene = "game"});
-    ASSERT_TRUE(GumballPlayer(game, 500ms).playUntil([&] { return game.all("egg-types.png").size() == 1; }));
+    ASSERT_TRUE(EggPlayer(game, 500ms).playUntil([&] { return game.all("egg-types.png").size() == 1; }));
     const std::string egg = game.find("egg-types.png").frame;
     ASSERT_TRUE(game.waitUntil([&] { return !game.sees(egg); }));
     EXPECT_TRUE(game.sees(capsuleOf.at(egg))) << egg;
@@ -50,7 +50,7 @@ TEST(GumballGame, TheBackKeyLeavesNothingBehindAtAnyMoment) {
     game.tapOn("game-6");
     ASSERT_TRUE(game.waitForScene("game"));
     const Time end = game.now() + stay;
-    ASSERT_TRUE(GumballPlayer(game, 200ms).playUntil([&] { return game.now() >= end; }));
+    ASSERT_TRUE(EggPlayer(game, 200ms).playUntil([&] { return game.now() >= end; }));
     game.back();
     game.events.clear();
     ASSERT_TRUE(game.waitForScene("mainMenu"));

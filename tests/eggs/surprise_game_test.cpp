@@ -1,4 +1,4 @@
-#include "support/gumball_player.h"
+#include "support/egg_player.h"
 
 namespace fennel {
 namespace {
@@ -26,14 +26,14 @@ struct Surprise : Playtest {
 
   // Gives the delivery its one tap, and stops when the egg is there.
   bool deliver() {
-    if (!waitToSee("egg-chocolate-step1.png", 3500ms)) GumballPlayer(*this, 0ms).step();
+    if (!waitToSee("egg-chocolate-step1.png", 3500ms)) EggPlayer(*this, 0ms).step();
     return waitToSee("egg-chocolate-step1.png");
   }
   void tapEgg() { tap({app().screen.cx, app().screen.cy}); }
   // Stops when the toy has landed.
   bool finishEgg() {
     const int flights = heard("toy-in-place.mp3");
-    if (!GumballPlayer(*this, 0ms).playUntil([&] { return heard("toy-in-place.mp3") > flights; })) return false;
+    if (!EggPlayer(*this, 0ms).playUntil([&] { return heard("toy-in-place.mp3") > flights; })) return false;
     const Ref<Leaf> toy = allFrom("/Toys/").back().node;
     return waitUntil([&] { return !toy || !toy->visible; });
   }
@@ -71,11 +71,11 @@ TEST(SurpriseGame, IsPlayedPatientlyOrDrummingOnEveryScreenAndAgainAfterNext) {
     const Rect screen = Rect::at({}, {game.app().screen.width, game.app().screen.height});
     game.tapOn("btn-play.png");
     for (int gamesLeft = pixels == phone ? 2 : 1; gamesLeft > 0; --gamesLeft) {
-      const Time pace = (seed + gamesLeft) % 2 ? GumballPlayer::patient : GumballPlayer::drumming;
+      const Time pace = (seed + gamesLeft) % 2 ? EggPlayer::patient : EggPlayer::drumming;
       game.wait(1s);
       ASSERT_EQ(game.scene(), "eggsgame");
       EXPECT_THAT(game.allFrom("/Toys/"), IsEmpty());
-      ASSERT_TRUE(GumballPlayer(game, pace).playToNextButton());
+      ASSERT_TRUE(EggPlayer(game, pace).playToNextButton());
       EXPECT_EQ(deliveriesHeard(game), 6);
       EXPECT_EQ(game.heard("eat.mp3"), 3);
       EXPECT_EQ(game.heard("toy-in-place.mp3"), 6);
@@ -126,7 +126,7 @@ TEST(SurpriseGame, TenTapsUncoverTheToyAndThoseDuringAnAnimationAreDropped) {
 TEST(SurpriseGame, TheToyLeavesOnceAtALastTapOrThreeSecondsWithout) {
   for (const bool tapped : {true, false}) {
     Surprise game;
-    ASSERT_TRUE(GumballPlayer(game, 0ms).playUntil([&] { return game.heard("toy-swing-bounce.mp3") > 0; }));
+    ASSERT_TRUE(EggPlayer(game, 0ms).playUntil([&] { return game.heard("toy-swing-bounce.mp3") > 0; }));
     game.events.clear();
     game.wait(tapped ? 1250ms : 4100ms);
     EXPECT_EQ(game.sounds(), "");
@@ -239,7 +239,7 @@ TEST(SurpriseGame, AnIconThatWasTappedInItsSlotStaysOnThePanel) {
   ASSERT_TRUE(game.finishEgg());
   teaseIcon();
   ASSERT_TRUE(game.find("Toys/5.png").node->rest.position);
-  ASSERT_TRUE(GumballPlayer(game).playToNextButton());
+  ASSERT_TRUE(EggPlayer(game).playToNextButton());
   const Rect onPanel = game.find("Toys/5.png").bounds;
   teaseIcon();
   EXPECT_THAT(game.centreOf("Toys/5.png"), IsAt(onPanel.centre()));
@@ -256,7 +256,7 @@ TEST(SurpriseGame, TheBackKeyLeavesNothingBehindAtAnyMoment) {
     SCOPED_TRACE(stay.count());
     game.app().gotoScene("eggsgame", fade, lastEgg);
     const Time end = game.now() + stay;
-    ASSERT_TRUE(GumballPlayer(game, 100ms).playUntil([&] { return game.now() >= end; }));
+    ASSERT_TRUE(EggPlayer(game, 100ms).playUntil([&] { return game.now() >= end; }));
     game.back();
     game.events.clear();
     ASSERT_TRUE(game.waitForScene("mainMenu"));

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "support/gumball_player.h"
+#include "support/egg_player.h"
 
 namespace fennel {
 namespace {
@@ -12,7 +12,7 @@ constexpr const char* prizeScene = "Scenes.EggGames";
 // Plays six eggs, and answers every picture that was seen on the way, by its last name.
 std::set<std::string> playSixEggs(Playtest& game, Time pace = 300ms) {
   std::set<std::string> seen;
-  EXPECT_TRUE(GumballPlayer(game, pace).playUntil([&] {
+  EXPECT_TRUE(EggPlayer(game, pace).playUntil([&] {
     for (const Sight& sight : game.allFrom("/Egg")) seen.insert(sight.file.substr(sight.file.rfind('/') + 1));
     return game.heard("cheer.mp3") > 0;
   }));
@@ -44,7 +44,7 @@ TEST(PrizeScene, OpensTheVeryEggThatWasDelivered) {
   for (const int gameplay : {1, 2, 4}) {
     Playtest game;
     game.app().gotoScene(prizeScene, fade, {.wrapName = "wrap35", .gameplay = gameplay});
-    GumballPlayer player(game, 100ms);
+    EggPlayer player(game, 100ms);
     std::vector<std::string> delivered;
     for (int egg = 0; egg < eggsPerGame; ++egg) {
       ASSERT_TRUE(player.playUntil([&] { return !game.allFrom("/Scenes/").empty() && !game.allFrom("/Egg").empty(); }));
@@ -72,7 +72,7 @@ TEST(PrizeScene, EveryKindOfPrizeIsPlayedFromTheSpinToTheGumballGame) {
     ASSERT_TRUE(game.waitForScene("daily_spin"));
     game.tapOn("btn-spin.png");
     ASSERT_TRUE(game.waitForScene(prizeScene, 20s));
-    ASSERT_TRUE(GumballPlayer(game, 300ms).playToNextButton());
+    ASSERT_TRUE(EggPlayer(game, 300ms).playToNextButton());
     game.tapOn("btn-next.png");
     EXPECT_TRUE(game.waitForScene("game"));
     std::erase_if(unheard, [&](const std::string& sound) { return game.heard(sound) > 0; });
@@ -86,7 +86,7 @@ TEST(PrizeScene, KeepsEverythingOnScreenAlthoughItIsLowered) {
     SCOPED_TRACE(testing::PrintToString(pixels));
     Playtest game({.pixels = pixels, .seed = ++seed, .scene = prizeScene});
     const Rect screen = Rect::at({}, {game.app().screen.width, game.app().screen.height});
-    GumballPlayer player(game);
+    EggPlayer player(game);
     ASSERT_TRUE(player.playUntil([&] { return game.heard("toy-in-place.mp3") > 0; }));
     const Ref<Leaf> toy = game.allFrom("/Toys/").back().node;
     Vec2 lastSeen;
@@ -119,7 +119,7 @@ TEST(PrizeScene, TheBackKeyLeavesAtOnceAndNothingStaysBehind) {
     SCOPED_TRACE(stay.count());
     game.app().gotoScene(prizeScene);
     const Time end = game.now() + stay;
-    ASSERT_TRUE(GumballPlayer(game, 200ms).playUntil([&] { return game.now() >= end; }));
+    ASSERT_TRUE(EggPlayer(game, 200ms).playUntil([&] { return game.now() >= end; }));
     game.back();
     ASSERT_TRUE(game.waitForScene("mainMenu", 50ms));
     game.wait(11s);

@@ -1,8 +1,8 @@
-#include "support/gumball_player.h"
+#include "support/egg_player.h"
 
 namespace fennel {
 
-void GumballPlayer::step() {
+void EggPlayer::step() {
   std::vector<Sight> buttons;
   for (const char* name :
        {"Gumball/btn-play.png", "sc1-pipe.png", "sc4-chicken.png", "sc7-chest.png", "sc8-pump-bottom.png"}) {
@@ -13,14 +13,14 @@ void GumballPlayer::step() {
   game_.wait(pace_);
 }
 
-bool GumballPlayer::playUntil(const std::function<bool()>& condition) {
+bool EggPlayer::playUntil(const std::function<bool()>& condition) {
   for (const Time end = game_.now() + 400s; !condition(); step()) {
     if (game_.now() > end) return false;
   }
   return true;
 }
 
-bool GumballPlayer::playToNextButton() {
+bool EggPlayer::playToNextButton() {
   if (!playUntil([this] { return game_.heard("cheer.mp3") > 0; }) || !game_.waitToSee("btn-next.png")) return false;
   game_.wait(400ms);
   return true;

@@ -5,11 +5,11 @@
 namespace fennel {
 
 // A child at any of the six-egg games, who taps whatever holds an egg back, and otherwise the egg.
-class GumballPlayer {
+class EggPlayer {
  public:
   static constexpr Time patient = 1100ms, drumming = 50ms;
 
-  explicit GumballPlayer(Playtest& game, Time pace = patient) : game_(game), pace_(pace) {}
+  explicit EggPlayer(Playtest& game, Time pace = patient) : game_(game), pace_(pace) {}
 
   // One tap, and the pause after it.
   void step();
