@@ -96,13 +96,21 @@ TEST(ParentsArea, ATabWantsASteadyFingerAndEveryVisitStartsOnTheFirstPage) {
   EXPECT_TRUE(game.sees("kids.png") && game.sees("info-on.png"));
 }
 
-TEST(ParentsArea, GoesOnWhenTheSettingsAreMalformed) {
+TEST(ParentsArea, GoesOnWithoutItsLinksWhenTheSettingsAreMalformed) {
   const ScratchMedia media("unused");
   replaceFile(media.path("settings.json"), "{ \"contactAddress\": ");
   Playtest game({.scene = parentsArea, .mediaFolder = media.root()});
   game.missingFilesExpected = true;
   EXPECT_THAT(game.console, testing::Contains(testing::HasSubstr("settings.json")));
+  ASSERT_TRUE(game.waitForScene(parentsArea));
+  game.console.clear();
   tapInside(game, "about-text.png", {195, 188});
+  game.tapOn("heart.png");
+  game.tapOn("review.png");
+  game.tapOn("plus.png");
+  tapInside(game, "store.png", {130, 344});
+  EXPECT_THAT(game.console, testing::Contains(testing::HasSubstr("no address")).Times(3));
+  EXPECT_TRUE(game.logged<event::Mail>().empty() && game.logged<event::Rate>().empty() && linksOpened(game).empty());
   game.back();
   EXPECT_TRUE(game.waitForScene("mainMenu"));
 }

@@ -39,14 +39,18 @@ std::string Device::date(const char* format) const {
 bool Device::openURL(const std::string& url) { return hand(url, event::Link{url}); }
 
 bool Device::showMailPopup(const std::string& to, const std::string& subject, const std::string& body) {
-  return hand(
-      fmt::format("mailto:{}?subject={}&body={}", percentEncoded(to), percentEncoded(subject), percentEncoded(body)),
-      event::Mail{to, subject});
+  const std::string url =
+      fmt::format("mailto:{}?subject={}&body={}", percentEncoded(to), percentEncoded(subject), percentEncoded(body));
+  return hand(to.empty() ? "" : url, event::Mail{to, subject});
 }
 
 bool Device::showRatePopup() { return hand(ratingPage, event::Rate{}); }
 
 bool Device::hand(const std::string& url, const Event& event) {
+  if (url.empty()) {
+    journal_.print("cannot open a link that has no address");
+    return false;
+  }
   journal_.note(event);
   const bool opened = !traits_.opener || traits_.opener(url);
   if (!opened) journal_.print("cannot open " + url);
