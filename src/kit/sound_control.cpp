@@ -10,9 +10,11 @@ std::optional<int> SoundControl::play_effect(std::string_view key) {
 }
 
 void SoundControl::play_effect_single(const std::string& key) {
-  if (key == single_ || !play_effect(key)) return;
+  // A scene that cancels every timer takes away the one that would clear the mark, which then no longer counts.
+  const bool marked = key == single_ && (singleTimer_.running() || singleTimer_.finished());
+  if (marked || !play_effect(key)) return;
   single_ = key;
-  after(timeFor(key), [this] {
+  singleTimer_ = after(timeFor(key), [this] {
     onSoundComplete.emit();
     single_.reset();
   });

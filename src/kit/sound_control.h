@@ -29,6 +29,7 @@ class SoundControl : private fennel::SoundControl {
   Time timeFor(std::string_view key) const;
 
   std::optional<std::string> single_;
+  Task singleTimer_;
 };
 
 }  // namespace fennel::kit

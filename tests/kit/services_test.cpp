@@ -168,6 +168,11 @@ TEST_F(KitSounds, ASingleEffectIsNotStartedAgainUntilItIsComplete) {
   sounds.play_effect_single("swipe");
   EXPECT_EQ(game.heard(click), 2);
   EXPECT_EQ(completions, 1);
+
+  game.app().utils.cancelAllTimers();
+  game.wait(lengthAndABreath);
+  sounds.play_effect_single("swipe");
+  EXPECT_EQ(game.heard(click), 3) << "a cancelled timer must not silence the key for good";
 }
 
 TEST_F(KitSounds, ASequenceSkipsChannelsAndWrapsToTheFourth) {
