@@ -19,7 +19,8 @@ struct AppList {
 }  // namespace
 
 MoreAppsScene::MoreAppsScene(const SceneEntry& entry, App& app) : BluePage(entry, app) {
-  if (params_.previous) previous_ = *params_.previous;
+  // The older scenes know the home scene as "mainMenuMiniGamesSelection".
+  if (params_.previous && params_.previous != "mainMenuMiniGamesSelection") previous_ = *params_.previous;
   addImage("common/Images/parents/kidssil.png",
            {.size = Vec2{320, 140}, .at = {W / 2, H}, .anchor = Anchor::bottom, .scale = W / 320});
 

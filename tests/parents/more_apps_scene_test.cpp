@@ -32,6 +32,14 @@ TEST(MoreAppsScene, ShufflesOnceARunFromTheFourthVisitEver) {
   EXPECT_EQ(visit(game), shuffled);
 }
 
+TEST(MoreAppsScene, KnowsTheHomeSceneByItsOlderName) {
+  Playtest game;
+  game.app().gotoScene(moreApps, atOnce, {.previous = "mainMenuMiniGamesSelection"});
+  ASSERT_TRUE(game.waitForScene(moreApps));
+  game.tapOn("btn-back.png");
+  EXPECT_TRUE(game.waitForScene("mainMenu"));
+}
+
 TEST(MoreAppsScene, PagesByDragAndButtonAndOpensTheAppThatIsTapped) {
   Playtest game({.scene = moreApps});
   ASSERT_TRUE(game.waitForScene(moreApps));
