@@ -41,6 +41,7 @@ void EggGame::hide(Phase phase) {
   if (part_) part_->destroy();
   app_.utils.cancelAllTimersAndTweens();
   app_.physics.stop();
+  if (setup_.hidesAdWhenLeft) app_.ads->hideAd();
 }
 
 void EggGame::destroy() {
@@ -81,6 +82,7 @@ std::vector<std::string> EggGame::drawToys() {
 
 void EggGame::addLayers() {
   const auto background = add<Background>(setup_.background);
+  // On a squat screen the panel would reach over the bottom edge.
   const double panelY = std::min(setup_.panelY, H - panelSize.y / 2);
   panel_ = addImage("Assets/Images/UI/pannel.png", {.size = panelSize, .at = {cx, panelY}, .alpha = 0});
   panel_->xScale = setup_.panelXScale;

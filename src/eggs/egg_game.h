@@ -30,6 +30,7 @@ class EggGame : public AppScene {
     Place home, next;
     std::optional<BalloonFlyBy::Course> balloons;  // Without one, they stop well below the banner band.
     bool raisesBandAtCheer = false;
+    bool hidesAdWhenLeft = false;
   };
 
   static constexpr Vec2 panelSize{341, 430};

@@ -21,6 +21,7 @@ SoundKeys gallerySounds() {
 Gallery::Gallery(const SceneEntry& entry, App& app) : AppScene(entry, app) {
   app_.sound_controls.prepare_effect(gallerySounds());
   add<Background>("Assets/Images/UI/gallery.jpg");
+  // The pages are centred on the screen, which can be wider than the content area, and the shelves lie under them.
   for (const double level : shelfLevels)
     addImage("Assets/Images/UI/gallery-shelf.png", {.size = Vec2{320, 50}, .at = {W / 2, level * H}});
 

@@ -16,6 +16,7 @@ MoreAppsPage::MoreAppsPage(Group& parent, App& app) : Actor(parent, app) {
   onTouch(background_, [](const Touch&) { return true; });
 
   const Vec2 splatSize{W, 19.5 * gs_ * k}, blotSize = Vec2{230, 99.5} * gs_ * k;
+  // The blots, like the figures, wait wholly out of sight however large they are.
   const double blotAway = std::max(W / 2, blotSize.x);
   top_ = {addSplash("splat.png", splatSize, {0, 0}, Anchor::topLeft, -W),
           addSplash("spat-top.png", blotSize, {0, 0}, Anchor::topLeft, -blotAway)};

@@ -1,18 +1,13 @@
 #include "spin/daily_spinner.h"
 
-#include <fmt/core.h>
-
 #include "catalogue/gamedata.h"
-#include "eggs/deliveries/delivery.h"
+#include "spin/prize.h"
 #include "toolkit/pulse.h"
 
 namespace fennel {
 namespace {
 
-// Numbered as the prize scene numbers its openers.
-enum class Kind { wrap = 1, animal = 2, plastic = 3, color = 4 };
-
-constexpr int blue = -1, red = 1;
+using Kind = Prize::Kind;
 
 constexpr PrizeWheel::Slot slots[] = {{{-0.005, -0.33}, 0}, {{0.23, -0.23}, 45},  {{0.33, 0}, 90},
                                       {{0.23, 0.23}, 135},  {{0.005, 0.33}, 180}, {{-0.23, 0.23}, 225},
@@ -26,6 +21,15 @@ constexpr PrizeWheel::Design design{
     .prizeDrop = 30,
     .prizeGrowsFor = 2s,
 };
+
+double scaleOnTheWheel(Kind kind) { return kind == Kind::animal ? 0.18 : kind == Kind::color ? 0.19 : 0.2; }
+
+SceneParams recordOf(const Prize& prize) {
+  SceneParams record{.wrapName = prize.wrap, .gameplay = static_cast<int>(prize.kind)};
+  if (prize.kind == Kind::animal) record.eggType = prize.eggType;
+  if (prize.kind == Kind::color) record.rgbRandom = prize.tint;
+  return record;
+}
 
 }  // namespace
 
@@ -50,26 +54,14 @@ void DailySpinner::show() { pulsing_ = pulse(*label_, 0.05); }
 void DailySpinner::addEggs() {
   const auto kinds = random_.shuffled(std::array{Kind::wrap, Kind::plastic, Kind::color, Kind::animal});
   const auto wrappers = random_.shuffled(gamedata::eggWrappers);
-  const auto tints = random_.shuffled(std::array{blue, red});
+  const auto tints = random_.shuffled(std::array{Prize::blue, Prize::red});
   const auto animals = random_.shuffled(std::array{1, 2, 3});
 
   for (std::size_t slot = 0; slot < std::size(slots); ++slot) {
-    const Kind kind = kinds[slot % kinds.size()];
     const std::size_t side = slot / kinds.size();
-    SceneParams prize{.wrapName = std::string(wrappers[slot]), .gameplay = static_cast<int>(kind)};
-    switch (kind) {
-      case Kind::wrap: wheel_->addEgg(wrapperPicture(*prize.wrapName), 0.2); break;
-      case Kind::plastic: wheel_->addEgg("Assets/Images/EggParts/play3-egg.png", 0.2); break;
-      case Kind::color:
-        prize.rgbRandom = tints[side];
-        wheel_->addEgg(fmt::format("Assets/Images/EggParts/play4-{}.png", tints[side] == blue ? "blue" : "red"), 0.19);
-        break;
-      case Kind::animal:
-        prize.eggType = animals[side];
-        wheel_->addEgg(fmt::format("Assets/Images/EggParts/play2-egg{}.png", animals[side]), 0.18);
-        break;
-    }
-    prizes_.push_back(std::move(prize));
+    const Prize prize{kinds[slot % kinds.size()], std::string(wrappers[slot]), animals[side], tints[side]};
+    wheel_->addEgg(prize.picture(), scaleOnTheWheel(prize.kind));
+    prizes_.push_back(recordOf(prize));
   }
 }
 

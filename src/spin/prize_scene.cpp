@@ -42,6 +42,7 @@ EggGame::Setup EggGames::setup(App& app) {
                                        .ceiling = screen.cy - 200,
                                        .shorterStrings = 20,
                                        .exits = BalloonFlyBy::Exits::nearAndByChance},
+      .hidesAdWhenLeft = true,
   };
 }
 
@@ -50,14 +51,10 @@ void EggGames::show(Phase phase) {
   if (phase == Phase::will) app_.ads->showAds();
 }
 
-void EggGames::hide(Phase phase) {
-  EggGame::hide(phase);
-  if (phase == Phase::will) app_.ads->hideAd();
-}
-
 Script EggGames::startEgg(int egg) {
   const Prize prize = drawPrize(egg);
-  const Ref<Delivery> delivery = makeDelivery(prize, egg);
+  const Ref<Delivery> delivery =
+      Delivery::construct(app_.stage(), app_, deliveryOrder_[egg], {prize.wrap, prize.picture()});
   co_await perform(delivery);
   app_.grayRect->toFront();
   const Ref<CapsuleOpener> opener = makeOpener(prize, {*collection_, egg, delivery->eggSpot()});
@@ -82,28 +79,19 @@ void EggGames::playAgain() {
   app_.gotoScene("game", fade);
 }
 
-EggGames::Prize EggGames::drawPrize(int egg) {
-  return {.gameplay = params_.gameplay.value_or(openerOrder_[egg]),
+Prize EggGames::drawPrize(int egg) {
+  return {.kind = static_cast<Prize::Kind>(params_.gameplay.value_or(openerOrder_[egg])),
+          .wrap = collection_->entry(egg).wrap,
           .eggType = params_.eggType.value_or(random_.between(1, 3)),
           .tint = params_.rgbRandom.value_or(app_.utils.plusOrMinus())};
 }
 
-Ref<Delivery> EggGames::makeDelivery(const Prize& prize, int egg) {
-  Delivery::Egg load{collection_->entry(egg).wrap};
-  switch (prize.gameplay) {
-    case 2: load.picture = eggPartPicture(fmt::format("play2-egg{}", prize.eggType)); break;
-    case 3: load.picture = eggPartPicture("play3-egg"); break;
-    case 4: load.picture = eggPartPicture(prize.tint < 0 ? "play4-blue" : "play4-red"); break;
-  }
-  return Delivery::construct(app_.stage(), app_, deliveryOrder_[egg], load);
-}
-
 Ref<CapsuleOpener> EggGames::makeOpener(const Prize& prize, const CapsuleOpener::Egg& egg) {
   Group& stage = app_.stage();
-  switch (prize.gameplay) {
-    case 1: return stage.add<Gameplay1>(app_, egg);
-    case 2: return stage.add<Gameplay2>(app_, egg, prize.eggType);
-    case 3: return stage.add<Gameplay3>(app_, egg);
+  switch (prize.kind) {
+    case Prize::Kind::wrap: return stage.add<Gameplay1>(app_, egg);
+    case Prize::Kind::animal: return stage.add<Gameplay2>(app_, egg, prize.eggType);
+    case Prize::Kind::plastic: return stage.add<Gameplay3>(app_, egg);
     default: return stage.add<Gameplay4>(app_, egg, prize.tint);
   }
 }

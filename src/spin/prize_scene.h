@@ -3,6 +3,7 @@
 #include "eggs/deliveries/delivery.h"
 #include "eggs/egg_game.h"
 #include "eggs/openers/opener.h"
+#include "spin/prize.h"
 
 namespace fennel {
 
@@ -12,16 +13,8 @@ class EggGames : public EggGame {
   EggGames(const SceneEntry& entry, App& app);
 
   void show(Phase phase) override;
-  void hide(Phase phase) override;
 
  private:
-  // What one egg is, from its delivery to its opening.
-  struct Prize {
-    int gameplay;
-    int eggType;
-    int tint;
-  };
-
   static Setup setup(App& app);
 
   Script startEgg(int egg) override;
@@ -29,7 +22,6 @@ class EggGames : public EggGame {
   void playAgain() override;
 
   Prize drawPrize(int egg);
-  Ref<Delivery> makeDelivery(const Prize& prize, int egg);
   Ref<CapsuleOpener> makeOpener(const Prize& prize, const CapsuleOpener::Egg& egg);
 
   const std::array<Delivery::Kind, eggsPerGame> deliveryOrder_;

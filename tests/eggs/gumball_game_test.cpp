@@ -42,22 +42,34 @@ TEST(GumballGame, OpensTheEggThatTheMachineGave) {
   EXPECT_TRUE(unseen.empty());
 }
 
+TEST(GumballGame, ItsIconsAnswerAllThroughTheShowAndStillEndUpOnThePanel) {
+  Playtest game;
+  game.app().gotoScene("game", atOnce, lastEggToGo());
+  ASSERT_TRUE(EggPlayer(game).playUntil([&] { return game.heard("cheer.mp3") > 0; }));
+  const Ref<Leaf> lastFound = game.allFrom("/Toys/").front().node;
+  for (int taps = 0; taps < 36; ++taps) {
+    game.events.clear();
+    game.tap(lastFound->contentPosition());
+    EXPECT_FALSE(game.logged<event::Sound>().empty());
+    game.wait(700ms);
+  }
+  game.wait(3s);
+  const Screen& screen = game.app().screen;
+  EXPECT_THAT(lastFound->contentPosition(), IsAt({0.7 * screen.width, screen.cy + 40 - 140}));
+  EXPECT_DOUBLE_EQ(lastFound->xScale, 2);
+  EXPECT_TRUE(game.sees("btn-next.png"));
+}
+
 TEST(GumballGame, TheBackKeyLeavesNothingBehindAtAnyMoment) {
   Playtest game;
   std::optional<Engine::Stats> afterFirstVisit;
-  for (Time stay = 500ms; stay < 40s; stay += 1300ms) {
+  for (Time stay = 500ms; stay < 50s; stay += 1300ms) {
     SCOPED_TRACE(stay.count());
-    game.tapOn("game-6");
+    game.app().gotoScene("game", fade, lastEggToGo());
     ASSERT_TRUE(game.waitForScene("game"));
-    const Time end = game.now() + stay;
-    ASSERT_TRUE(EggPlayer(game, 200ms).playUntil([&] { return game.now() >= end; }));
-    game.back();
-    game.events.clear();
-    ASSERT_TRUE(game.waitForScene("mainMenu"));
-    game.wait(4500ms);
-    EXPECT_TRUE(game.logged<event::Sound>().empty());
-    if (!afterFirstVisit) afterFirstVisit = game.engine().stats();
-    EXPECT_EQ(game.engine().stats(), *afterFirstVisit);
+    const Engine::Stats left = EggPlayer(game, 200ms).leaveAfter(stay);
+    if (!afterFirstVisit) afterFirstVisit = left;
+    EXPECT_EQ(left, *afterFirstVisit);
   }
 }
 

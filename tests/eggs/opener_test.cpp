@@ -3,7 +3,7 @@
 #include "eggs/openers/prop_capsule.h"
 #include "eggs/openers/wrapped_capsule.h"
 #include "eggs/sound_keys.h"
-#include "support/playtest.h"
+#include "support/shows_through.h"
 #include "toolkit/overlay.h"
 
 namespace fennel {
@@ -42,14 +42,6 @@ struct OpeningTable : Playtest {
       return sound.file.find(partOfFile) != std::string::npos;
     });
   }
-  bool toyShows() {
-    const Ref<Leaf> toy = find("Toys/7.png").node;
-    const Bitmap with = engine().screenshot();
-    toy->visible = false;
-    const Bitmap without = engine().screenshot();
-    toy->visible = true;
-    return with.pixels != without.pixels;
-  }
 
   const Vec2 centre{app().screen.cx, app().screen.cy};
   Ref<Collection> collection;
@@ -67,7 +59,7 @@ TEST(Openers, HideTheToyUntilItsTimeAndSendItHomeByThemselves) {
     table.openKind(gameplay);
     table.wait(3s);
     for (int taps = 0; taps < tapsToReveal; ++taps) {
-      EXPECT_EQ(table.toyShows(), taps > tapsWhileHidden) << "after " << taps << " taps";
+      EXPECT_EQ(showsThrough(table, "Toys/7.png"), taps > tapsWhileHidden) << "after " << taps << " taps";
       EXPECT_EQ(table.heardFrom("toy-swing"), 0);
       table.taps(1, 3s);
     }

@@ -1,4 +1,6 @@
+#include "catalogue/gamedata.h"
 #include "support/egg_player.h"
+#include "support/shows_through.h"
 
 namespace fennel {
 namespace {
@@ -13,6 +15,12 @@ using Names = std::vector<std::string>;
 auto About(double milliseconds) { return DoubleNear(milliseconds, 40); }
 std::string lastName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
+// Gives the delivery its one tap, and stops when the egg is there.
+bool deliver(Playtest& game) {
+  if (!game.waitToSee("egg-chocolate-step1.png", 3500ms)) EggPlayer(game, 0ms).step();
+  return game.waitToSee("egg-chocolate-step1.png");
+}
+
 // A game whose eggs wear the same wrapper and hold the toys 1 to 6, of which the first few are already found.
 struct Surprise : Playtest {
   explicit Surprise(const Start& start = {}, int found = 0) : Playtest(start) {
@@ -24,11 +32,6 @@ struct Surprise : Playtest {
     app().gotoScene("eggsgame", atOnce, params);
   }
 
-  // Gives the delivery its one tap, and stops when the egg is there.
-  bool deliver() {
-    if (!waitToSee("egg-chocolate-step1.png", 3500ms)) EggPlayer(*this, 0ms).step();
-    return waitToSee("egg-chocolate-step1.png");
-  }
   void tapEgg() { tap({app().screen.cx, app().screen.cy}); }
   // Stops when the toy has landed.
   bool finishEgg() {
@@ -110,7 +113,7 @@ TEST(SurpriseGame, TenTapsUncoverTheToyAndThoseDuringAnAnimationAreDropped) {
       {{"1.png"}, "toy-swing-bounce.mp3 ", 1200ms},
   };
   Surprise game;
-  ASSERT_TRUE(game.deliver());
+  ASSERT_TRUE(deliver(game));
   EXPECT_THAT(game.steps(), ElementsAre(chocolate, "wrap34-step1.png"));
   game.events.clear();
   for (const auto& [steps, sounds, busy] : taps) {
@@ -158,7 +161,7 @@ TEST(SurpriseGame, EveryEggTakesOverWhereItsDeliveryLeftIt) {
         }
         frame();
       };
-      ASSERT_TRUE(game.deliver());
+      ASSERT_TRUE(deliver(game));
       game.aroundFrame = {};
       const Rect wrapped = game.find("wrap34-step1.png").bounds;
       EXPECT_THAT(wrapped.centre(), IsAt({game.app().screen.cx, game.app().screen.cy + 70 - lift}));
@@ -169,11 +172,23 @@ TEST(SurpriseGame, EveryEggTakesOverWhereItsDeliveryLeftIt) {
   }
 }
 
+TEST(SurpriseGame, EveryWrapperHidesItsChocolateUntilTheFirstTap) {
+  for (const std::string_view wrap : gamedata::eggWrappers) {
+    Playtest game({.pixels = phone / 2});
+    game.app().gotoScene("eggsgame", atOnce, {.wrapName = std::string(wrap)});
+    ASSERT_TRUE(game.waitForScene("eggsgame"));
+    ASSERT_TRUE(deliver(game));
+    EXPECT_TRUE(game.sees(std::string(wrap) + "-step1.png")) << wrap;
+    // The two soft edges overlap a little, which no eye can see.
+    EXPECT_FALSE(showsThrough(game, "egg-chocolate-step1.png", 8)) << wrap;
+  }
+}
+
 TEST(SurpriseGame, ThreeMonstersTakeTurnsAtEatingTheFirstShard) {
   Surprise game;
   Names eaters;
   for (int egg = 0; egg < eggsPerGame; ++egg) {
-    ASSERT_TRUE(game.deliver());
+    ASSERT_TRUE(deliver(game));
     for (int tap = 0; tap < 5; ++tap) game.tapEgg();
     const Time cracked = game.now();
     game.wait(1650ms);
@@ -249,21 +264,12 @@ TEST(SurpriseGame, AnIconThatWasTappedInItsSlotStaysOnThePanel) {
 TEST(SurpriseGame, TheBackKeyLeavesNothingBehindAtAnyMoment) {
   Playtest game;
   std::optional<Engine::Stats> afterFirstVisit;
-  // A game with one egg to go passes through a delivery, every step and the show in under a minute.
-  SceneParams lastEgg{.eggWrapsTop = std::vector<EggEntry>(eggsPerGame, {"wrap31", true})};
-  lastEgg.eggWrapsTop->front().isFinished = false;
   for (Time stay = 500ms; stay < 45s; stay += stay < 5s ? 200ms : stay < 18s ? 700ms : 3s) {
     SCOPED_TRACE(stay.count());
-    game.app().gotoScene("eggsgame", fade, lastEgg);
-    const Time end = game.now() + stay;
-    ASSERT_TRUE(EggPlayer(game, 100ms).playUntil([&] { return game.now() >= end; }));
-    game.back();
-    game.events.clear();
-    ASSERT_TRUE(game.waitForScene("mainMenu"));
-    game.wait(4s);
-    EXPECT_EQ(game.logged<event::Sound>().size(), 0u);
-    if (!afterFirstVisit) afterFirstVisit = game.engine().stats();
-    EXPECT_EQ(game.engine().stats(), *afterFirstVisit);
+    game.app().gotoScene("eggsgame", fade, lastEggToGo());
+    const Engine::Stats left = EggPlayer(game, 100ms).leaveAfter(stay);
+    if (!afterFirstVisit) afterFirstVisit = left;
+    EXPECT_EQ(left, *afterFirstVisit);
   }
 }
 

@@ -115,16 +115,12 @@ TEST(PrizeScene, KeepsEverythingOnScreenAlthoughItIsLowered) {
 TEST(PrizeScene, TheBackKeyLeavesAtOnceAndNothingStaysBehind) {
   Playtest game;
   std::optional<Engine::Stats> afterFirstVisit;
-  for (Time stay = 500ms; stay < 30s; stay += 1300ms) {
+  for (Time stay = 500ms; stay < 45s; stay += 1300ms) {
     SCOPED_TRACE(stay.count());
-    game.app().gotoScene(prizeScene);
-    const Time end = game.now() + stay;
-    ASSERT_TRUE(EggPlayer(game, 200ms).playUntil([&] { return game.now() >= end; }));
-    game.back();
-    ASSERT_TRUE(game.waitForScene("mainMenu", 50ms));
-    game.wait(11s);
-    if (!afterFirstVisit) afterFirstVisit = game.engine().stats();
-    EXPECT_EQ(game.engine().stats(), *afterFirstVisit);
+    game.app().gotoScene(prizeScene, atOnce, lastEggToGo());
+    const Engine::Stats left = EggPlayer(game, 200ms).leaveAfter(stay, 50ms);
+    if (!afterFirstVisit) afterFirstVisit = left;
+    EXPECT_EQ(left, *afterFirstVisit);
   }
 }
 

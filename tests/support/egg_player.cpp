@@ -26,4 +26,21 @@ bool EggPlayer::playToNextButton() {
   return true;
 }
 
+Engine::Stats EggPlayer::leaveAfter(Time stay, Time timeToGetHome) {
+  const Time end = game_.now() + stay;
+  while (game_.now() < end) step();
+  game_.back();
+  game_.events.clear();
+  EXPECT_TRUE(game_.waitForScene("mainMenu", timeToGetHome));
+  game_.wait(11s);
+  EXPECT_THAT(game_.logged<event::Sound>(), testing::IsEmpty());
+  return game_.engine().stats();
+}
+
+SceneParams lastEggToGo() {
+  SceneParams params{.eggWrapsTop = std::vector<EggEntry>(eggsPerGame, {"wrap31", true})};
+  params.eggWrapsTop->front().isFinished = false;
+  return params;
+}
+
 }  // namespace fennel

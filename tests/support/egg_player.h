@@ -16,11 +16,17 @@ class EggPlayer {
   // These answer whether it came about in time.
   [[nodiscard]] bool playUntil(const std::function<bool()>& condition);
   [[nodiscard]] bool playToNextButton();
+  // Plays for so long and leaves by the back key, after which the home scene must stay silent. Answers what the engine
+  // holds once all has come to rest.
+  Engine::Stats leaveAfter(Time stay, Time timeToGetHome = 5s);
 
  private:
   Playtest& game_;
   Time pace_;
   std::size_t presses_ = 0;
 };
+
+// A game with one egg to go, which passes through that egg and the closing show in under a minute.
+SceneParams lastEggToGo();
 
 }  // namespace fennel

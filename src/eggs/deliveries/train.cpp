@@ -26,6 +26,7 @@ constexpr GridSheet smokeSheet{.file = "Assets/Images/Scenes/smoke.png", .column
 }  // namespace
 
 TrainDelivery::TrainDelivery(Group& parent, App& app, const Egg& egg) : Delivery(parent, app, egg) {
+  // On a wide screen the track would end short of the right edge, from where the train comes.
   const double edgeToEdge = std::max(384.0, 2 * (W - cx));
   track_ = addImage(prop("sc3-tracks"), {.size = Vec2{edgeToEdge, 25}, .at = {cx, H - 80}, .anchor = Anchor::bottom});
   platform_ = addGroup();

@@ -22,12 +22,8 @@ EggGame::Setup GumballScene::setup(const Screen& screen) {
       .panelY = screen.cy + 40,
       .home = {.size = Vec2{48, 48}, .at = {30, screen.height - 30}},
       .next = {.size = Vec2{89.5, 54.5}, .at = {screen.width - 60, screen.cy}},
+      .hidesAdWhenLeft = true,
   };
-}
-
-void GumballScene::hide(Phase phase) {
-  EggGame::hide(phase);
-  if (phase == Phase::will) app_.ads->hideAd();
 }
 
 Script GumballScene::startEgg(int egg) {

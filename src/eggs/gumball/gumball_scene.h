@@ -11,8 +11,6 @@ class GumballScene : public EggGame {
  public:
   GumballScene(const SceneEntry& entry, App& app);
 
-  void hide(Phase phase) override;
-
  private:
   static Setup setup(const Screen& screen);
 

@@ -63,10 +63,9 @@ void GumballMachine::addButton(Vec2 at) {
   });
 }
 
-Ref<Shape> GumballMachine::addWall(Group& layer, Vec2 corner, Vec2 size) {
+void GumballMachine::addWall(Group& layer, Vec2 corner, Vec2 size) {
   const auto wall = layer.addRect(size, white, {.at = corner, .anchor = Anchor::topLeft});
   app_.physics.addBody(wall, BodyType::fixed, {.density = 1.6, .friction = 0.3, .bounce = 0});
-  return wall;
 }
 
 GumballMachine::Egg GumballMachine::addEgg(std::string_view wrap, Vec2 at, double scale,

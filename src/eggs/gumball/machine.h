@@ -34,7 +34,7 @@ class GumballMachine : public EggBringer {
 
   Ref<Image> addPicture(Group& layer, std::string_view name, const Place& place);
   void addButton(Vec2 at);
-  Ref<Shape> addWall(Group& layer, Vec2 corner, Vec2 size);
+  void addWall(Group& layer, Vec2 corner, Vec2 size);
   Egg addEgg(std::string_view wrap, Vec2 at, double scale, std::span<const Fixture> fixtures);
   Vec2 pointIn(const Rect& area);
   // Gives each egg a random impulse from within that range.
