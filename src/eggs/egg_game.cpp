@@ -123,7 +123,7 @@ Script EggGame::endShow() {
   co_await wait(1500ms);
   play("cheer");
   buttons_->disable();
-  app_.module<CompFx>().play_confetti(*this);
+  app_.module<CompFx>().play_confetti(*addGroup({.at = {0, -setup_.lowered}}));
   if (setup_.raisesBandAtCheer) app_.grayRect->toFront();
   after(7s, [this] { balloons_->start(); });
 
