@@ -15,6 +15,7 @@ expect() {
   echo "the game never $1" >&2
   exit 1
 }
+find_window() { xdotool search --onlyvisible --name '^Fennelcups$'; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # The game drops keys while a scene is changing, so keep knocking.
 back_until() { xdotool key Escape && sleep 0.3 && "$@"; }
@@ -25,7 +26,9 @@ cd /
 XDG_DATA_HOME=$scratch "$game" --size 360x640 2>"$scratch/console" &
 player=$!
 expect "reached its home scene" grep -q '^sound   on' "$scratch/console"
-window=$(xdotool search --name '^Fennelcups$')
+expect "opened its window" find_window
+sleep 1
+window=$(find_window)
 xdotool windowfocus "$window"
 
 click 127 610

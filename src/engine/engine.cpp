@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/device/memory.h"
 #include "engine/render/window.h"
 
 namespace fennel {
@@ -24,7 +25,9 @@ Engine::Engine(Surroundings surroundings, const ContentArea& content)
       audio(scheduler, media, journal, surroundings.sound),
       preferences(data, journal),
       device(std::move(surroundings.device), scheduler, journal),
-      plugin(journal) {}
+      plugin(journal) {
+  returnLargeBlocksAtOnce();
+}
 
 Engine::~Engine() { shutDown(); }
 

@@ -3,6 +3,8 @@
 #include "support/basket_player.h"
 #include "support/bird_player.h"
 #include "support/catch_player.h"
+#include "support/gumball_player.h"
+#include "support/pipe_player.h"
 #include "support/roll_player.h"
 
 namespace fennel {
@@ -14,11 +16,16 @@ struct Visit {
   bool (*play)(Playtest&);
 };
 
+bool openSixEggs(Playtest& game) { return GumballPlayer(game, 500ms).playToNextButton(); }
+
 constexpr Visit visits[] = {
+    {"btn-play.png", "eggsgame", openSixEggs},
+    {"game-1", "Scenes.GamePipe", [](Playtest& game) { return PipePlayer(game).playToEndPanel(); }},
     {"game-2", "Scenes.EggCatch", [](Playtest& game) { return CatchPlayer(game).playToEndPanel(); }},
     {"game-3", "Scenes.BirdGame", [](Playtest& game) { return BirdPlayer(game).win(); }},
     {"game-4", "Scenes.EggRoll", [](Playtest& game) { return RollPlayer(game).finish(); }},
     {"game-5", "Scenes.EggBasket", [](Playtest& game) { return BasketPlayer(game).playToEndPanel(); }},
+    {"game-6", "game", openSixEggs},
 };
 
 }  // namespace
@@ -26,6 +33,7 @@ constexpr Visit visits[] = {
 void playEveryGame(Playtest& game) {
   for (const auto& [button, scene, play] : visits) {
     game.wait(1s);
+    game.events.clear();
     game.tapOn(button);
     if (!game.waitForScene(scene) || !play(game)) throw Error(std::string("stuck in ") + scene);
     game.wait(4s);

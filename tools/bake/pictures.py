@@ -7,7 +7,7 @@ import tomllib
 from dataclasses import dataclass
 from pathlib import Path, PurePosixPath
 
-from drawing import Drawing
+from drawing import Drawing, save_png
 from jobs import BakeError, Job
 from sheets import Frame, Sheet
 
@@ -40,9 +40,9 @@ class Picture:
                 picture = Image.new("RGBA", picture.size, self.silhouette)
                 picture.putalpha(shape)
             if path.endswith(".jpg"):
-                picture.convert("RGB").save(out_dir / path, quality=88, subsampling=0)
+                picture.convert("RGB").save(out_dir / path, quality=86, subsampling=0, optimize=True)
             else:
-                picture.save(out_dir / path)
+                save_png(picture, out_dir / path)
 
 
 def _stood_on(line, picture):

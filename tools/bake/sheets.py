@@ -5,7 +5,7 @@ import math
 from dataclasses import dataclass
 from pathlib import PurePosixPath
 
-from drawing import Drawing
+from drawing import Drawing, save_png
 from packing import pack
 
 GAP = 2
@@ -57,7 +57,7 @@ class Sheet:
                 margin = scale * GAP // 2
                 picture.paste(_with_margin(render, (left, top, left + w, top + h), margin),
                               (x * scale - margin, y * scale - margin))
-            picture.save(out_dir / path)
+            save_png(picture, out_dir / path)
 
         for stem, scale in self.descriptors.items():
             records = [_record(frame, trim, places[looks.index(look)], scale)

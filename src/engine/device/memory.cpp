@@ -9,4 +9,6 @@ std::size_t heapBytesInUse() {
   return heap.uordblks + heap.hblkhd;
 }
 
+void returnLargeBlocksAtOnce() { mallopt(M_MMAP_THRESHOLD, 256 * 1024); }
+
 }  // namespace fennel
