@@ -7,7 +7,7 @@ from pathlib import Path
 
 SOURCE = Path(__file__).resolve().parents[1] / "src"
 LAYERS = re.search(r"set\(layers (.*)\)", (SOURCE / "CMakeLists.txt").read_text())[1].split()
-PLATFORM = re.compile(r"#include <(SDL|box2d|AL/|sndfile|litehtml|sqlite3|pugixml)")
+PLATFORM = re.compile(r"#include <(SDL|jpeglib|box2d|AL/|sndfile|litehtml|sqlite3|pugixml)")
 
 faults, includes = [], {}
 for file in sorted([*SOURCE.rglob("*.h"), *SOURCE.rglob("*.cpp")]):

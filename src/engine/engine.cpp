@@ -6,8 +6,10 @@
 namespace fennel {
 namespace {
 
-Pictures::Options pictureOptions(const Screen& screen, const ContentArea& content, bool drawsEveryFrame) {
-  return {.useTwins = screen.scale >= content.twinsFromScale, .decodeAhead = drawsEveryFrame};
+PictureOptions pictureOptions(const Screen& screen, const ContentArea& content, bool drawsEveryFrame) {
+  return {.useTwins = screen.scale >= content.twinsFromScale,
+          .decodeAhead = drawsEveryFrame,
+          .screenHeight = screen.pixels.y};
 }
 
 }  // namespace

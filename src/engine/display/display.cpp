@@ -25,8 +25,7 @@ int descendantsOf(const Node& node) {
 
 }  // namespace
 
-Display::Display(Scheduler& clock, const Screen& layout, const Folder& media, Journal& journal,
-                 Pictures::Options options)
+Display::Display(Scheduler& clock, const Screen& layout, const Folder& media, Journal& journal, PictureOptions options)
     : scheduler(clock),
       screen(layout),
       pictures(media, journal, options),

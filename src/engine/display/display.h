@@ -18,7 +18,7 @@ struct Sight : Leaf::Look {
 // The stage, and what its nodes share.
 class Display {
  public:
-  Display(Scheduler& clock, const Screen& layout, const Folder& media, Journal& journal, Pictures::Options options);
+  Display(Scheduler& clock, const Screen& layout, const Folder& media, Journal& journal, PictureOptions options);
   ~Display();
 
   Scheduler& scheduler;

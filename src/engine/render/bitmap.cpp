@@ -8,6 +8,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/files.h"
+#include "engine/render/jpeg.h"
 
 namespace fennel {
 namespace {
@@ -16,7 +17,7 @@ using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) {
 
 void startCodecs() {
   static std::once_flag once;
-  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
 }
 
 unsigned bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
@@ -61,7 +62,8 @@ std::optional<Bitmap> Bitmap::from(SDL_Surface* surface) {
   return bitmap;
 }
 
-std::optional<Bitmap> Bitmap::decode(const std::string& path) {
+std::optional<Bitmap> Bitmap::decode(const std::string& path, double screenHeight) {
+  if (path.ends_with(".jpg")) return decodeJpeg(readFile(path).value_or(""), screenHeight);
   startCodecs();
   return from(IMG_Load(path.c_str()));
 }

@@ -27,7 +27,8 @@ struct Bitmap {
 
   // Takes over a surface, which may be null.
   static std::optional<Bitmap> from(SDL_Surface* surface);
-  static std::optional<Bitmap> decode(const std::string& path);
+  // A JPEG, which is only ever a backdrop, comes out not much higher than the screen.
+  static std::optional<Bitmap> decode(const std::string& path, double screenHeight);
   // The size of a whole PNG or JPEG file, without decoding it.
   static std::optional<Vec2> measure(const std::string& path);
 

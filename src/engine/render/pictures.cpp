@@ -17,15 +17,16 @@ struct Picture::Decoding {
   std::future<std::optional<Bitmap>> bitmap;
 };
 
-Picture::Picture(Source source, Use use, bool decodeAhead, Journal& journal)
+Picture::Picture(Source source, Use use, const PictureOptions& options, Journal& journal)
     : source_(std::move(source)), journal_(journal) {
   if (missing()) return;
-  const auto decode = [path = source_.path, use] {
-    auto bitmap = Bitmap::decode(path);
+  const auto decode = [path = source_.path, use, options] {
+    auto bitmap = Bitmap::decode(path, options.screenHeight);
     if (bitmap && use == Use::mask) bitmap->turnBrightnessIntoAlpha();
     return bitmap;
   };
-  decoding_ = std::make_unique<Decoding>(std::async(decodeAhead ? std::launch::async : std::launch::deferred, decode));
+  decoding_ =
+      std::make_unique<Decoding>(std::async(options.decodeAhead ? std::launch::async : std::launch::deferred, decode));
 }
 
 Picture::~Picture() = default;
@@ -59,7 +60,7 @@ const Texture* Picture::texture(Painter& painter, Vec2 shownPixels) {
 std::shared_ptr<Picture> Pictures::load(std::string_view file, Picture::Use use) {
   Entry& entry = find(file);
   if (auto picture = entry.inUse[use].lock()) return picture;
-  auto picture = std::make_shared<Picture>(entry.source, use, options_.decodeAhead, journal_);
+  auto picture = std::make_shared<Picture>(entry.source, use, options_, journal_);
   entry.inUse[use] = picture;
   if (options_.decodeAhead) ahead_.push_back(picture);
   return picture;

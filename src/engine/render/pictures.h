@@ -9,6 +9,12 @@
 
 namespace fennel {
 
+struct PictureOptions {
+  bool useTwins = false;
+  bool decodeAhead = false;  // On other threads, for a game that draws every frame.
+  double screenHeight = 0;   // In pixels.
+};
+
 // A picture file in use. It is decoded and uploaded no later than its first drawing.
 class Picture {
  public:
@@ -20,7 +26,7 @@ class Picture {
   };
   enum class Use { colours, mask };
 
-  Picture(Source source, Use use, bool decodeAhead, Journal& journal);
+  Picture(Source source, Use use, const PictureOptions& options, Journal& journal);
   ~Picture();
 
   const std::string& file() const { return source_.file; }
@@ -47,12 +53,7 @@ class Picture {
 // Hands out pictures, sharing each for as long as anything holds it.
 class Pictures {
  public:
-  struct Options {
-    bool useTwins = false;
-    bool decodeAhead = false;  // On other threads, for a game that draws every frame.
-  };
-
-  Pictures(const Folder& media, Journal& journal, Options options)
+  Pictures(const Folder& media, Journal& journal, PictureOptions options)
       : media_(media), journal_(journal), options_(options) {}
 
   std::shared_ptr<Picture> load(std::string_view file, Picture::Use use = Picture::Use::colours);
@@ -73,7 +74,7 @@ class Pictures {
 
   const Folder& media_;
   Journal& journal_;
-  Options options_;
+  PictureOptions options_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::vector<std::weak_ptr<Picture>> ahead_;
 };
