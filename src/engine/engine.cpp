@@ -64,11 +64,14 @@ Window& Engine::window() {
 }
 
 void Engine::draw() {
+  // A scene that slides in shows only a sliver at first, which is not worth holding the effect up for.
+  window().painter().hurried = scenes.changing();
   display.paint(window());
   window().present();
 }
 
 Bitmap Engine::screenshot() {
+  window().painter().hurried = false;
   display.paint(window());
   return window().readPixels();
 }

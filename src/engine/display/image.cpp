@@ -45,8 +45,8 @@ Leaf::Look Image::look() const {
 }
 
 void Image::paint(Painter& painter, const Transform& toPixels, double opacity) {
-  Rect painted = box_;
-  Rect uv = wholeTexture;
+  Rect uv = picture_->paintedPart();
+  Rect painted = Rect::at(box_.point(uv.point(Anchor::topLeft)), box_.size() * uv.size());
   if (frame_.sheet) {
     const Sheet::Frame& frame = frame_.record();
     const Vec2 sheetSize = frame_.sheet->contentSize;

@@ -41,6 +41,18 @@ std::optional<Vec2> measureJpeg(std::string_view bytes) {
   return std::nullopt;
 }
 
+Rect paintedBoxOf(const Bitmap& bitmap) {
+  std::optional<Rect> box;
+  for (int y = 0; y < bitmap.height; ++y) {
+    int left = 0, right = bitmap.width;
+    while (left < right && bitmap.at(left, y).a == 0) ++left;
+    while (left < right && bitmap.at(right - 1, y).a == 0) --right;
+    const Rect row = Rect::at({left, y}, {right - left, 1});
+    if (!row.empty()) box = row.joined(box.value_or(row));
+  }
+  return box.value_or(Rect{});
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::from(SDL_Surface* surface) {
@@ -54,7 +66,7 @@ std::optional<Bitmap> Bitmap::from(SDL_Surface* surface) {
                         SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), source->w * 4) != 0) {
     return std::nullopt;
   }
-  if (bitmap.opaque) return bitmap;
+  bitmap.painted = paintedBoxOf(bitmap);
   for (Pixel& pixel : bitmap.pixels) {
     if (pixel.a == 255) continue;
     for (auto* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;

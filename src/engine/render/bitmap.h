@@ -22,6 +22,7 @@ struct Bitmap {
   int height = 0;
   bool opaque = false;
   std::vector<Pixel> pixels;
+  Rect painted;  // Of a decoded picture: the box outside which every pixel is clear.
 
   Pixel at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 

@@ -27,6 +27,7 @@ bool read(jpeg_decompress_struct& jpeg, std::string_view bytes, double enoughHei
 
   bitmap.width = static_cast<int>(jpeg.output_width);
   bitmap.height = static_cast<int>(jpeg.output_height);
+  bitmap.painted = Rect::at({}, {bitmap.width, bitmap.height});
   bitmap.pixels.resize(std::size_t{jpeg.output_width} * jpeg.output_height);
   while (jpeg.output_scanline < jpeg.output_height) {
     auto* row = reinterpret_cast<JSAMPROW>(&bitmap.pixels[std::size_t{jpeg.output_scanline} * jpeg.output_width]);

@@ -42,6 +42,9 @@ class Painter {
   explicit Painter(SDL_Renderer* renderer);
   ~Painter();
 
+  // A hurried frame leaves out pictures that are still being decoded, where any other waits for them.
+  bool hurried = false;
+
   // Starts a frame that is drawn inside `viewport`, with black around it.
   void begin(const Rect& viewport, Color background);
   void flush();

@@ -9,11 +9,16 @@ namespace {
 // Smoothing between neighbouring texels hides shrinking up to about this factor.
 constexpr double mostShrinking = 1.7;
 
+// How many texels a picture's edge spreads when it is shown small.
+constexpr double smoothingMargin = 8;
+
 std::string twinOf(std::string file) { return file.insert(std::min(file.rfind('.'), file.size()), "-hd"); }
 
 }  // namespace
 
 struct Picture::Decoding {
+  std::future_status status() const { return bitmap.wait_for(std::chrono::seconds(0)); }
+
   std::future<std::optional<Bitmap>> bitmap;
 };
 
@@ -34,19 +39,22 @@ Picture::~Picture() = default;
 void Picture::upload(Painter& painter) {
   if (const auto bitmap = std::exchange(decoding_, nullptr)->bitmap.get()) {
     levels_.push_back(painter.upload(*bitmap));
+    const Vec2 pixels{bitmap->width, bitmap->height};
+    const Rect painted = bitmap->painted.grown(smoothingMargin);
+    paintedPart_ = Rect::at(painted.point(Anchor::topLeft) / pixels, painted.size() / pixels).clipped(wholeTexture);
   } else {
     journal_.missing(file());
   }
 }
 
 bool Picture::uploadIfDecoded(Painter& painter) {
-  const bool ready = decoding_ && decoding_->bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  const bool ready = decoding_ && decoding_->status() == std::future_status::ready;
   if (ready) upload(painter);
   return ready;
 }
 
 const Texture* Picture::texture(Painter& painter, Vec2 shownPixels) {
-  if (decoding_) upload(painter);
+  if (decoding_ && !(painter.hurried && decoding_->status() == std::future_status::timeout)) upload(painter);
   if (levels_.empty()) return nullptr;
 
   for (std::size_t level = 0;; ++level) {

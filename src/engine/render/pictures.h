@@ -36,6 +36,8 @@ class Picture {
 
   // The texture that best suits showing the whole picture this many pixels wide and high; null for a missing picture.
   const Texture* texture(Painter& painter, Vec2 shownPixels);
+  // The part of the picture, from 0 to 1, outside which it is clear. It is the whole until the picture is uploaded.
+  const Rect& paintedPart() const { return paintedPart_; }
   bool awaitsUpload() const { return decoding_ != nullptr; }
   bool uploadIfDecoded(Painter& painter);
 
@@ -47,6 +49,7 @@ class Picture {
   Source source_;
   Journal& journal_;
   std::unique_ptr<Decoding> decoding_;
+  Rect paintedPart_ = wholeTexture;
   std::vector<std::unique_ptr<Texture>> levels_;  // Each half the size of the one before, so that nothing shimmers.
 };
 
