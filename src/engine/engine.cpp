@@ -1,6 +1,5 @@
 #include "engine/engine.h"
 
-#include "engine/device/memory.h"
 #include "engine/render/window.h"
 
 namespace fennel {
@@ -27,9 +26,7 @@ Engine::Engine(Surroundings surroundings, const ContentArea& content)
       audio(scheduler, media, journal, surroundings.sound),
       preferences(data, journal),
       device(std::move(surroundings.device), scheduler, journal),
-      plugin(journal) {
-  returnLargeBlocksAtOnce();
-}
+      plugin(journal) {}
 
 Engine::~Engine() { shutDown(); }
 

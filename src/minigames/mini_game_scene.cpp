@@ -28,6 +28,11 @@ void MiniGameScene::addHomeButton() {
   });
 }
 
+void MiniGameScene::preloadEndPanel() {
+  preload(sheet::eggGame.image);
+  preload(sheet::fx.image);
+}
+
 void MiniGameScene::showEndPanel(int stars) {
   using Section = PanelGameOver::Section;
   const auto panel = add<PanelGameOver>(app_, stars);

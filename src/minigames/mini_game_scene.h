@@ -33,6 +33,7 @@ class MiniGameScene : public AppScene {
   virtual void onBackKey() { leave(); }
 
   void addHomeButton();
+  void preloadEndPanel();
   // Lays the end panel over everything. Its buttons leave and replay.
   void showEndPanel(int stars);
 

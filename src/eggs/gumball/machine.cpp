@@ -14,7 +14,9 @@ constexpr std::array<std::string_view, 8> eggPool{"egg-2", "egg-3", "egg-4", "eg
 }  // namespace
 
 GumballMachine::GumballMachine(Group& parent, App& app, double eggDrop)
-    : EggBringer(parent, app), pool_(random_.shuffled(eggPool)), eggDrop_(eggDrop) {}
+    : EggBringer(parent, app), pool_(random_.shuffled(eggPool)), eggDrop_(eggDrop) {
+  preload(sheet::eggTypes.image);
+}
 
 Script GumballMachine::show() {
   co_await fadeIn();

@@ -1,40 +1,25 @@
 #include "engine/audio/audio.h"
 
 #include <cmath>
-#include <condition_variable>
-#include <deque>
-#include <thread>
+#include <filesystem>
 
 #include "engine/audio/mixer.h"
+#include "engine/core/workers.h"
 
 namespace fennel {
 
-// Decodes clips on a thread of its own, ahead of their first playing.
-class Audio::Loader {
- public:
-  void add(const Sound& sound) {
-    const std::scoped_lock lock(mutex_);
-    queue_.push_back(sound);
-    added_.notify_one();
-  }
+namespace {
 
- private:
-  void work(const std::stop_token& stop) {
-    std::unique_lock lock(mutex_);
-    while (added_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
-      const Sound sound = queue_.front().lock();
-      queue_.pop_front();
-      lock.unlock();
-      if (sound) sound->decode();
-      lock.lock();
-    }
-  }
+// A file this large is a tune. Scenes may prepare one as an effect, but it is not worth decoding on the off chance.
+constexpr std::uintmax_t largestEffect = 256 * 1024;
 
-  std::mutex mutex_;
-  std::condition_variable_any added_;
-  std::deque<std::weak_ptr<Clip>> queue_;
-  std::jthread thread_{[this](const std::stop_token& stop) { work(stop); }};
-};
+void decodeAhead(const std::weak_ptr<Clip>& wanted) {
+  std::error_code error;
+  const Sound sound = wanted.lock();
+  if (sound && std::filesystem::file_size(sound->path(), error) <= largestEffect) sound->decode();
+}
+
+}  // namespace
 
 Audio::Audio(Scheduler& scheduler, const Folder& media, Journal& journal, Output output)
     : Owner(scheduler), media_(media), journal_(journal), output_(output) {
@@ -42,7 +27,7 @@ Audio::Audio(Scheduler& scheduler, const Folder& media, Journal& journal, Output
   if (output != Output::soundCard) return;
   mixer_ = Mixer::openSoundCard();
   if (mixer_) {
-    loader_ = std::make_unique<Loader>();
+    loader_ = std::make_unique<Workers>(1);
   } else {
     journal_.print("no sound card: playing silently");
   }
@@ -64,7 +49,7 @@ Sound Audio::load(const std::string& file, bool streamed) {
   Sound sound = std::make_shared<Clip>(file, media_.path(file),
                                        mixer_ && !streamed ? Clip::Keep::samples : Clip::Keep::lengthOnly);
   known = sound;
-  if (loader_) loader_->add(sound);
+  if (loader_) loader_->add([known] { decodeAhead(known); });
   return sound;
 }
 

@@ -13,6 +13,7 @@ namespace fennel {
 
 class Clip;
 class Mixer;
+class Workers;
 
 // A loaded sound, or none. It is released with its last handle.
 using Sound = std::shared_ptr<Clip>;
@@ -67,7 +68,6 @@ class Audio : private Owner {
   std::vector<float> takeRecording() { return std::exchange(recording_, {}); }
 
  private:
-  class Loader;
   struct Fade {
     double from, to;
     Time start, time;
@@ -92,7 +92,7 @@ class Audio : private Owner {
   Journal& journal_;
   Output output_;
   std::unique_ptr<Mixer> mixer_;
-  std::unique_ptr<Loader> loader_;
+  std::unique_ptr<Workers> loader_;
   std::array<Channel, channelCount> channels_;
   std::map<std::pair<std::string, bool>, std::weak_ptr<Clip>> loaded_;
   std::vector<float> recording_;

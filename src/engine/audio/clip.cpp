@@ -46,8 +46,8 @@ void Clip::decode() {
     if (!decoder) return;
     if (keep_ == Keep::samples) {
       samples_ = {.channels = decoder.channels(), .rate = decoder.rate()};
+      samples_.data.reserve(decoder.frames() * decoder.channels());
       if (decoder.read(samples_.data, decoder.frames()) == 0) return;
-      samples_.data.shrink_to_fit();
     }
     length_ = decoder.length();
   });

@@ -9,6 +9,11 @@ std::size_t heapBytesInUse() {
   return heap.uordblks + heap.hblkhd;
 }
 
-void returnLargeBlocksAtOnce() { mallopt(M_MMAP_THRESHOLD, 256 * 1024); }
+void shareOneHeap() {
+  constexpr int largerThanAnyPicture = 32 << 20;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, largerThanAnyPicture);
+  mallopt(M_TRIM_THRESHOLD, 4 * largerThanAnyPicture);
+}
 
 }  // namespace fennel

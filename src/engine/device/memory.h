@@ -7,7 +7,8 @@ namespace fennel {
 // What the program has allocated and not yet freed.
 std::size_t heapBytesInUse();
 
-// Left to itself, the allocator keeps the room of every decoded picture on each thread that has decoded one.
-void returnLargeBlocksAtOnce();
+// Has every thread allocate from one heap, in which the room of one picture is used again for the next. Left to itself,
+// the allocator either keeps such room once for each thread or asks the system for it anew, which stalls a frame.
+void shareOneHeap();
 
 }  // namespace fennel

@@ -73,6 +73,7 @@ void Group::removeChildren() {
 void Group::retire() {
   Node::retire();
   removeChildren();
+  preloaded_.clear();
   mask_.reset();
 }
 
@@ -87,6 +88,8 @@ void Group::detach(Node& node) {
       std::find_if(children_.rbegin(), children_.rend(), [&](const auto& child) { return child.get() == &node; });
   children_.erase(std::next(found).base());
 }
+
+void Group::preload(std::string_view file) { preloaded_.push_back(display().pictures.load(file)); }
 
 void Group::setMask(std::string_view file, double scale) {
   mask_ = display().pictures.load(file, Picture::Use::mask);

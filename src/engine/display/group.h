@@ -44,6 +44,9 @@ class Group : public Node {
   void insertInPlace(const Ref<Node>& node);
   void removeChildren();
 
+  // Keeps a picture loaded for as long as the group lives, so that no frame has to wait for it later.
+  void preload(std::string_view file);
+
   // Shows the children only where this picture, centred on the origin, is bright.
   void setMask(std::string_view file, double scale = 1);
 
@@ -60,6 +63,7 @@ class Group : public Node {
   void paintChildren(Painter& painter, const Transform& toPixels, double opacity);
 
   std::vector<Ref<Node>> children_;
+  std::vector<std::shared_ptr<Picture>> preloaded_;
   std::shared_ptr<Picture> mask_;
   Rect maskBox_;
 };

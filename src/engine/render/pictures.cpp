@@ -1,7 +1,10 @@
 #include "engine/render/pictures.h"
 
-#include <future>
+#include <atomic>
+#include <mutex>
 #include <utility>
+
+#include "engine/core/workers.h"
 
 namespace fennel {
 namespace {
@@ -16,45 +19,55 @@ std::string twinOf(std::string file) { return file.insert(std::min(file.rfind('.
 
 }  // namespace
 
+// It is done once, by whichever thread comes to it first.
 struct Picture::Decoding {
-  std::future_status status() const { return bitmap.wait_for(std::chrono::seconds(0)); }
+  void run() {
+    std::call_once(once, [this] {
+      bitmap = Bitmap::decode(path, screenHeight);
+      if (bitmap && use == Use::mask) bitmap->turnBrightnessIntoAlpha();
+      done = true;
+    });
+  }
 
-  std::future<std::optional<Bitmap>> bitmap;
+  std::string path;
+  Use use;
+  double screenHeight;
+  std::once_flag once;
+  std::atomic<bool> done = false;
+  std::optional<Bitmap> bitmap;
 };
 
-Picture::Picture(Source source, Use use, const PictureOptions& options, Journal& journal)
+Picture::Picture(Source source, Use use, double screenHeight, Journal& journal)
     : source_(std::move(source)), journal_(journal) {
-  if (missing()) return;
-  const auto decode = [path = source_.path, use, options] {
-    auto bitmap = Bitmap::decode(path, options.screenHeight);
-    if (bitmap && use == Use::mask) bitmap->turnBrightnessIntoAlpha();
-    return bitmap;
-  };
-  decoding_ =
-      std::make_unique<Decoding>(std::async(options.decodeAhead ? std::launch::async : std::launch::deferred, decode));
+  if (!missing()) decoding_.reset(new Decoding{source_.path, use, screenHeight});
 }
 
-Picture::~Picture() = default;
+void Picture::decodeOn(Workers& workers) {
+  decodingAhead_ = true;
+  workers.add([wanted = std::weak_ptr(decoding_)] {
+    if (const auto decoding = wanted.lock()) decoding->run();
+  });
+}
 
 void Picture::upload(Painter& painter) {
-  if (const auto bitmap = std::exchange(decoding_, nullptr)->bitmap.get()) {
-    levels_.push_back(painter.upload(*bitmap));
-    const Vec2 pixels{bitmap->width, bitmap->height};
-    const Rect painted = bitmap->painted.grown(smoothingMargin);
-    paintedPart_ = Rect::at(painted.point(Anchor::topLeft) / pixels, painted.size() / pixels).clipped(wholeTexture);
-  } else {
-    journal_.missing(file());
-  }
+  const auto decoding = std::exchange(decoding_, nullptr);
+  decoding->run();
+  const auto& bitmap = decoding->bitmap;
+  if (!bitmap) return journal_.missing(file());
+  levels_.push_back(painter.upload(*bitmap));
+  const Vec2 pixels{bitmap->width, bitmap->height};
+  const Rect painted = bitmap->painted.grown(smoothingMargin);
+  paintedPart_ = Rect::at(painted.point(Anchor::topLeft) / pixels, painted.size() / pixels).clipped(wholeTexture);
 }
 
 bool Picture::uploadIfDecoded(Painter& painter) {
-  const bool ready = decoding_ && decoding_->status() == std::future_status::ready;
+  const bool ready = decoding_ && decoding_->done;
   if (ready) upload(painter);
   return ready;
 }
 
 const Texture* Picture::texture(Painter& painter, Vec2 shownPixels) {
-  if (decoding_ && !(painter.hurried && decoding_->status() == std::future_status::timeout)) upload(painter);
+  if (decoding_ && !(painter.hurried && decodingAhead_ && !decoding_->done)) upload(painter);
   if (levels_.empty()) return nullptr;
 
   for (std::size_t level = 0;; ++level) {
@@ -65,12 +78,23 @@ const Texture* Picture::texture(Painter& painter, Vec2 shownPixels) {
   }
 }
 
+Pictures::Pictures(const Folder& media, Journal& journal, PictureOptions options)
+    : media_(media),
+      journal_(journal),
+      options_(options),
+      decoders_(options.decodeAhead ? std::make_unique<Workers>(3) : nullptr) {}
+
+Pictures::~Pictures() = default;
+
 std::shared_ptr<Picture> Pictures::load(std::string_view file, Picture::Use use) {
   Entry& entry = find(file);
   if (auto picture = entry.inUse[use].lock()) return picture;
-  auto picture = std::make_shared<Picture>(entry.source, use, options_, journal_);
+  auto picture = std::make_shared<Picture>(entry.source, use, options_.screenHeight, journal_);
   entry.inUse[use] = picture;
-  if (options_.decodeAhead) ahead_.push_back(picture);
+  if (decoders_) {
+    picture->decodeOn(*decoders_);
+    ahead_.push_back(picture);
+  }
   return picture;
 }
 

@@ -9,6 +9,8 @@
 
 namespace fennel {
 
+class Workers;
+
 struct PictureOptions {
   bool useTwins = false;
   bool decodeAhead = false;  // On other threads, for a game that draws every frame.
@@ -26,8 +28,7 @@ class Picture {
   };
   enum class Use { colours, mask };
 
-  Picture(Source source, Use use, const PictureOptions& options, Journal& journal);
-  ~Picture();
+  Picture(Source source, Use use, double screenHeight, Journal& journal);
 
   const std::string& file() const { return source_.file; }
   Vec2 size() const { return source_.size; }
@@ -38,6 +39,8 @@ class Picture {
   const Texture* texture(Painter& painter, Vec2 shownPixels);
   // The part of the picture, from 0 to 1, outside which it is clear. It is the whole until the picture is uploaded.
   const Rect& paintedPart() const { return paintedPart_; }
+
+  void decodeOn(Workers& workers);
   bool awaitsUpload() const { return decoding_ != nullptr; }
   bool uploadIfDecoded(Painter& painter);
 
@@ -48,7 +51,8 @@ class Picture {
 
   Source source_;
   Journal& journal_;
-  std::unique_ptr<Decoding> decoding_;
+  std::shared_ptr<Decoding> decoding_;
+  bool decodingAhead_ = false;
   Rect paintedPart_ = wholeTexture;
   std::vector<std::unique_ptr<Texture>> levels_;  // Each half the size of the one before, so that nothing shimmers.
 };
@@ -56,8 +60,8 @@ class Picture {
 // Hands out pictures, sharing each for as long as anything holds it.
 class Pictures {
  public:
-  Pictures(const Folder& media, Journal& journal, PictureOptions options)
-      : media_(media), journal_(journal), options_(options) {}
+  Pictures(const Folder& media, Journal& journal, PictureOptions options);
+  ~Pictures();
 
   std::shared_ptr<Picture> load(std::string_view file, Picture::Use use = Picture::Use::colours);
   Vec2 naturalSize(std::string_view file) { return find(file).source.size; }
@@ -80,6 +84,7 @@ class Pictures {
   PictureOptions options_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::vector<std::weak_ptr<Picture>> ahead_;
+  std::unique_ptr<Workers> decoders_;
 };
 
 }  // namespace fennel

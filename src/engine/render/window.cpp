@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/error.h"
+#include "engine/device/memory.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver keeps some memory for good. Once it is unloaded, that would count as a leak.
@@ -34,6 +35,7 @@ bool fellBackOnNoDisplay() {
 }  // namespace
 
 Window::Window(Options options) : options_(std::move(options)) {
+  shareOneHeap();
   const bool hidden = options_.mode == Mode::offscreen;
   if (hidden) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, hidden ? "1" : "0");

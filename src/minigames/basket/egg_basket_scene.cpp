@@ -18,6 +18,8 @@ SoundKeys sounds() {
 EggBasketScene::EggBasketScene(const SceneEntry& entry, App& app)
     : MiniGameScene(entry, app, {.haltsAt = std::nullopt}) {
   app_.sound_controls.prepare_effect(sounds());
+  preloadEndPanel();
+  preload(sheet::gamesFx.image);
   add<Background>("Assets/Images/Games/EggGame/background.jpg");
   game_ = add<basket::EggGame>(app_);
   listen(game_->onGameOver, [this](int stars) { finish(stars); });

@@ -17,6 +17,7 @@ struct LayingRecord {
 }  // namespace
 
 Chicken::Chicken(Group& parent, App& app) : Actor(parent, app) {
+  for (int n = 1; n <= wrapperCount; ++n) preload(wrapperPicture(fmt::format("wrap{}", n)));
   addRoof();
   addImage("Assets/Images/Games/EggCatch/nest.png", {.size = Vec2{94, 44.5}, .at = {0, nestY}, .scale = 0.9});
   eggs_ = addGroup();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/small_egg.h"
+#include "eggs/deliveries/delivery.h"
 #include "engine/display/group.h"
 #include "engine/physics/physics.h"
 
@@ -9,8 +10,7 @@ namespace fennel::eggcatch {
 // A small egg in its wrapper.
 class Egg : public Image {
  public:
-  Egg(Group& parent, const std::string& wrapper, Vec2 at)
-      : Image(parent, "Assets/Images/Egg/" + wrapper + "-step1.png"), wrap(wrapper) {
+  Egg(Group& parent, const std::string& wrapper, Vec2 at) : Image(parent, wrapperPicture(wrapper)), wrap(wrapper) {
     place({.size = Vec2{336, 327}, .at = at, .scale = smallEggScale});
   }
 

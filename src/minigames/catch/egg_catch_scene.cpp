@@ -23,6 +23,7 @@ EggCatchScene::EggCatchScene(const SceneEntry& entry, App& app)
     : MiniGameScene(entry, app, {.immersive = false, .backKeyRearms = false, .haltsAt = Phase::will}) {
   app_.physics.start();
   app_.sound_controls.prepare_effect(sounds);
+  preloadEndPanel();
   add<Background>("Assets/Images/Games/EggCatch/background.jpg");
   game_ = add<eggcatch::EggCatch>(app_);
   listen(game_->onGameOver, [this](int stars) {

@@ -27,6 +27,7 @@ PipeScene::PipeScene(const SceneEntry& entry, App& app)
     : MiniGameScene(entry, app, {.homeSpot = HomeSpot::middleLeft}) {
   app.sound_controls.prepare_effect(soundKeys());
 
+  preloadEndPanel();
   add<Background>("Assets/Images/Games/Pipe/background.jpg");
   const auto lights =
       addImage("Assets/Images/Games/Pipe/lights-overlay.png",
