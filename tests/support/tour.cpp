@@ -3,7 +3,7 @@
 #include "support/basket_player.h"
 #include "support/bird_player.h"
 #include "support/catch_player.h"
-#include "support/gumball_player.h"
+#include "support/egg_player.h"
 #include "support/pipe_player.h"
 #include "support/roll_player.h"
 
@@ -16,7 +16,7 @@ struct Visit {
   bool (*play)(Playtest&);
 };
 
-bool openSixEggs(Playtest& game) { return GumballPlayer(game, 500ms).playToNextButton(); }
+bool openSixEggs(Playtest& game) { return EggPlayer(game, 500ms).playToNextButton(); }
 
 constexpr Visit visits[] = {
     {"btn-play.png", "eggsgame", openSixEggs},

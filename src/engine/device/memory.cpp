@@ -10,10 +10,10 @@ std::size_t heapBytesInUse() {
 }
 
 void shareOneHeap() {
-  constexpr int largerThanAnyPicture = 32 << 20;
+  constexpr int smallestBackdrop = 4 << 20;
   mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, largerThanAnyPicture);
-  mallopt(M_TRIM_THRESHOLD, 4 * largerThanAnyPicture);
+  mallopt(M_MMAP_THRESHOLD, smallestBackdrop);
+  mallopt(M_TRIM_THRESHOLD, 4 * smallestBackdrop);
 }
 
 }  // namespace fennel

@@ -9,6 +9,7 @@ std::size_t heapBytesInUse();
 
 // Has every thread allocate from one heap, in which the room of one picture is used again for the next. Left to itself,
 // the allocator either keeps such room once for each thread or asks the system for it anew, which stalls a frame.
+// Backdrops and large sheets, which come and go only with their scenes, are still handed back at once.
 void shareOneHeap();
 
 }  // namespace fennel

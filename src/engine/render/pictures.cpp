@@ -82,7 +82,7 @@ Pictures::Pictures(const Folder& media, Journal& journal, PictureOptions options
     : media_(media),
       journal_(journal),
       options_(options),
-      decoders_(options.decodeAhead ? std::make_unique<Workers>(3) : nullptr) {}
+      decoders_(options.decodeAhead ? std::make_unique<Workers>(2) : nullptr) {}
 
 Pictures::~Pictures() = default;
 
