@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/device/memory.h"
 #include "engine/render/window.h"
 
 namespace fennel {
@@ -37,9 +38,11 @@ void Engine::step() {
   scheduler.advanceTo(Time(1s) * static_cast<double>(++frames_) / framesPerSecond);
   display.spriteTick.emit();
   audio.advance();
+  const bool wasChanging = scenes.changing();
   scenes.update();
   scheduler.frameTick.emit();
   endEvent();
+  if (wasChanging && !scenes.changing()) handBackFreeMemory();
 }
 
 void Engine::endEvent() {

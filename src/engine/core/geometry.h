@@ -85,6 +85,7 @@ struct Rect {
   }
   constexpr Rect grown(double by) const { return {xMin - by, yMin - by, xMax + by, yMax + by}; }
 
+  friend constexpr Rect operator/(const Rect& r, Vec2 by) { return at(Vec2{r.xMin, r.yMin} / by, r.size() / by); }
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -16,4 +16,6 @@ void shareOneHeap() {
   mallopt(M_TRIM_THRESHOLD, 4 * smallestBackdrop);
 }
 
+void handBackFreeMemory() { malloc_trim(0); }
+
 }  // namespace fennel

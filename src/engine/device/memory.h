@@ -11,5 +11,6 @@ std::size_t heapBytesInUse();
 // the allocator either keeps such room once for each thread or asks the system for it anew, which stalls a frame.
 // Backdrops and large sheets, which come and go only with their scenes, are still handed back at once.
 void shareOneHeap();
+void handBackFreeMemory();
 
 }  // namespace fennel

@@ -45,20 +45,17 @@ Leaf::Look Image::look() const {
 }
 
 void Image::paint(Painter& painter, const Transform& toPixels, double opacity) {
-  Rect uv = picture_->paintedPart();
-  Rect painted = Rect::at(box_.point(uv.point(Anchor::topLeft)), box_.size() * uv.size());
-  if (frame_.sheet) {
-    const Sheet::Frame& frame = frame_.record();
-    const Vec2 sheetSize = frame_.sheet->contentSize;
-    painted = Rect::at(box_.point(frame.offset / frame.size), box_.size() * frame.stored.size() / frame.size);
-    uv = Rect::at(frame.stored.point(Anchor::topLeft) / sheetSize, frame.stored.size() / sheetSize);
-  }
-  if (!painter.sees(toPixels.around(painted))) return;
+  if (!painter.sees(toPixels.around(box_))) return;
+  const Sheet::Frame* frame = frame_.sheet ? &frame_.record() : nullptr;
+  const Vec2 wholeFile = frame ? box_.size() / frame->size * frame_.sheet->contentSize : box_.size();
+  const Texture* texture = picture_->texture(painter, wholeFile * toPixels.magnification());
+  if (!texture) return;
 
-  const Vec2 wholeInPixels = painted.size() / uv.size() * toPixels.magnification();
-  if (const Texture* texture = picture_->texture(painter, wholeInPixels)) {
-    painter.quad(toPixels, painted, *texture, uv, fill.faded(opacity), blend);
-  }
+  // Only what is painted is drawn: this share of the box, from this share of the file.
+  const Rect part = frame ? Rect::at(frame->offset, frame->stored.size()) / frame->size : picture_->paintedPart();
+  const Rect uv = frame ? frame->stored / frame_.sheet->contentSize : part;
+  const Rect painted = Rect::at(box_.point(part.point(Anchor::topLeft)), box_.size() * part.size());
+  painter.quad(toPixels, painted, *texture, uv, fill.faded(opacity), blend);
 }
 
 Sprite::Sprite(Group& parent, SheetRef sheet, std::vector<Sequence> sequences)

@@ -55,9 +55,7 @@ void Picture::upload(Painter& painter) {
   const auto& bitmap = decoding->bitmap;
   if (!bitmap) return journal_.missing(file());
   levels_.push_back(painter.upload(*bitmap));
-  const Vec2 pixels{bitmap->width, bitmap->height};
-  const Rect painted = bitmap->painted.grown(smoothingMargin);
-  paintedPart_ = Rect::at(painted.point(Anchor::topLeft) / pixels, painted.size() / pixels).clipped(wholeTexture);
+  paintedPart_ = (bitmap->painted.grown(smoothingMargin) / levels_[0]->size()).clipped(wholeTexture);
 }
 
 bool Picture::uploadIfDecoded(Painter& painter) {

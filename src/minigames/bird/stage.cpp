@@ -13,26 +13,11 @@ constexpr Level restless{.swingsEmpty = true, .swingsWithEgg = true};
 
 // From the lowest basket up.
 constexpr std::array<Level, Stage::numBaskets> levels{
-    centred,
-    centred,  //
-    stopsForTheEgg,
-    stopsForTheEgg,  //
-    restless,        //
-    startsWithTheEgg,
-    startsWithTheEgg,
-    startsWithTheEgg,  //
-    still,             //
-    stopsForTheEgg,
-    stopsForTheEgg,
-    stopsForTheEgg,  //
-    restless,        //
-    startsWithTheEgg,
-    startsWithTheEgg,
-    startsWithTheEgg,  //
-    restless,
-    restless,
-    restless,  //
-    centred,
+    centred,  centred,          stopsForTheEgg,   stopsForTheEgg,
+    restless, startsWithTheEgg, startsWithTheEgg, startsWithTheEgg,
+    still,    stopsForTheEgg,   stopsForTheEgg,   stopsForTheEgg,
+    restless, startsWithTheEgg, startsWithTheEgg, startsWithTheEgg,
+    restless, restless,         restless,         centred,
 };
 
 constexpr int leavesPerColumn = 20, leafKinds = 8;
