@@ -54,8 +54,8 @@ Ref<Shape> Group::addHitArea(Vec2 size, const Place& place) {
 }
 
 void Group::insert(int index, const Ref<Node>& node) {
-  const Ref<Node> moved = node;  // The argument may be an element of the list that is about to change.
-  if (!moved) return;
+  if (!node) return;
+  const Ref<Node> moved(*node);  // The argument may be an element of the list that is about to change.
   if (!alive()) return moved->remove();
   if (moved->parent_) moved->parent_->detach(*moved);
   attach(*moved, std::clamp(index, 0, count()));

@@ -30,7 +30,7 @@ SDL_BlendMode blendOf(Blend blend) {
 SDL_Color premultiplied(Color color) {
   const double alpha = std::clamp(color.a, 0.0, 1.0);
   const auto byte = [alpha](double share) {
-    return static_cast<Uint8>(std::clamp(share, 0.0, 1.0) * alpha * 255 + 0.5);
+    return static_cast<Uint8>(std::lround(std::clamp(share, 0.0, 1.0) * alpha * 255));
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
