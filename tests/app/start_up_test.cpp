@@ -1,3 +1,4 @@
+#include "engine/render/window.h"
 #include "support/playtest.h"
 
 namespace fennel {
@@ -46,6 +47,19 @@ TEST(StartUp, RunsAreCountedFromWhatIsStoredAndValuesOfTheWrongTypeCountAsMissin
       EXPECT_EQ(game.app().preference.text("sound"), "on");
     }
   }
+}
+
+TEST(StartUp, PicturesDecodedInTheBackgroundGiveTheSameScreen) {
+  const auto afterSlidingIn = [](std::shared_ptr<Window> window) {
+    Playtest game({.window = std::move(window)});
+    game.app().gotoScene("Scenes.EggRoll", slideLeft);
+    for (int i = 0; i < 30; ++i, game.frame()) game.engine().draw();
+    return game.engine().screenshot().pixels;
+  };
+  const auto waitedFor = afterSlidingIn(nullptr);
+  const auto decodedAhead =
+      afterSlidingIn(std::make_shared<Window>(Window::Options{.mode = Window::Mode::offscreen, .size = phone}));
+  EXPECT_TRUE(decodedAhead == waitedFor);
 }
 
 TEST(StartUp, TheGameAsksForTheWholeScreenAgainWheneverItComesBack) {

@@ -85,6 +85,7 @@ TEST_F(Touches, EachFingerHasItsOwnFocusAndNeverArrivesTwice) {
   const auto node = square(stage);
   node->onTouch([&](const Touch& touch) {
     if (touch.began() && touch.finger == 1) engine.input.takeFocus(touch, *node);
+    if (touch.at.x == 1) engine.input.releaseFocus(touch);
     log.push_back(std::to_string(touch.finger) + "bmec"[static_cast<int>(touch.phase)]);
     return true;
   });
@@ -92,6 +93,11 @@ TEST_F(Touches, EachFingerHasItsOwnFocusAndNeverArrivesTwice) {
   for (const int finger : {1, 2, 3}) engine.input.touch(finger, Phase::moved, {5, 5});
   engine.setResting(true);
   EXPECT_THAT(log, ElementsAre("1b", "2b", "1m", "1c"));
+
+  log.clear();
+  engine.input.touch(1, Phase::began, {50, 50});
+  for (const double x : {1, 2}) engine.input.touch(1, Phase::moved, {x, 5});
+  EXPECT_THAT(log, ElementsAre("1b", "1m"));
 }
 
 }  // namespace

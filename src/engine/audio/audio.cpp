@@ -93,18 +93,14 @@ void Audio::stopAll() {
   for (int channel = 1; channel <= channelCount; ++channel) stop(channel);
 }
 
-void Audio::pause(int channel) { setPaused(channel, true); }
-
 void Audio::pauseAll() {
   for (int channel = 1; channel <= channelCount; ++channel) pause(channel);
 }
 
-void Audio::resume(int channel) { setPaused(channel, false); }
-
-void Audio::setPaused(int channel, bool paused) {
+void Audio::pause(int channel) {
   if (!at(channel).sound) return;
-  at(channel).paused = paused;
-  if (mixer_) mixer_->setPaused(channel - 1, paused);
+  at(channel).paused = true;
+  if (mixer_) mixer_->setPaused(channel - 1, true);
 }
 
 void Audio::setVolume(int channel, double volume) {

@@ -45,7 +45,6 @@ class Audio : private Owner {
   void stopAll();
   void pause(int channel);
   void pauseAll();
-  void resume(int channel);
 
   // A channel keeps its volume from sound to sound; its pitch is that of one playing.
   void setVolume(int channel, double volume);
@@ -86,7 +85,6 @@ class Audio : private Owner {
   Sound load(const std::string& file, bool streamed);
   Channel& at(int channel) { return channels_.at(channel - 1); }
   void applyVolume(int channel, double volume);
-  void setPaused(int channel, bool paused);
 
   const Folder& media_;
   Journal& journal_;

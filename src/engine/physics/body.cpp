@@ -51,10 +51,6 @@ void Body::setSensor(bool sensor) const {
     fixture->SetSensor(sensor);
 }
 
-void Body::setEnabled(bool enabled) const {
-  if (*this) state_->body->SetEnabled(enabled);
-}
-
 void Body::setGravityScale(double scale) const {
   if (!*this) return;
   state_->body->SetGravityScale(static_cast<float>(scale));
@@ -66,8 +62,6 @@ Vec2 Body::velocity() const { return *this ? inUnits(state_->body->GetLinearVelo
 void Body::setVelocity(Vec2 velocity) const {
   if (*this) state_->body->SetLinearVelocity(inMetres(velocity));
 }
-
-double Body::angularVelocity() const { return *this ? degrees(state_->body->GetAngularVelocity()) : 0; }
 
 void Body::setAngularVelocity(double degreesPerSecond) const {
   if (*this) state_->body->SetAngularVelocity(static_cast<float>(radians(degreesPerSecond)));

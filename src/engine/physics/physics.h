@@ -22,12 +22,10 @@ class Body {
 
   void setType(BodyType type) const;
   void setSensor(bool sensor) const;
-  void setEnabled(bool enabled) const;
   void setGravityScale(double scale) const;
 
   Vec2 velocity() const;
   void setVelocity(Vec2 velocity) const;
-  double angularVelocity() const;
   void setAngularVelocity(double degreesPerSecond) const;
 
   // The point is in the coordinates of the node's parent, and is the node's own position unless given.
