@@ -93,7 +93,9 @@ TEST_F(Sliders, CarouselGoesRoundBySwipeAndTapAndReportsItsCentre) {
   game.wait(400ms);
   game.tapOn("3.png");
   for (const double way : {-70, -70, 70}) swipe(way);
-  EXPECT_THAT(reports, ElementsAre("2", "3", "car3", "4", "1", "4"));
+  game.tap({5, 180});
+  game.wait(400ms);
+  EXPECT_THAT(reports, ElementsAre("2", "3", "car3", "4", "1", "4", "3"));
 
   carousel->cleanUpListeners();
   carousel->jumpToImage(2);
