@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eggs/collection.h"
 #include "engine/display/group.h"
 
 namespace fennel::basket {
@@ -9,7 +10,7 @@ class Toy : public Image {
  public:
   static constexpr double oWidth = 240, oHeight = 246.5;
 
-  Toy(Group& parent, const std::string& fileName, double width) : Image(parent, "Assets/Images/Toys/" + fileName) {
+  Toy(Group& parent, const std::string& fileName, double width) : Image(parent, toyPicture(fileName)) {
     name = fileName;
     resize({width, width * oHeight / oWidth});
   }
