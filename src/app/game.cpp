@@ -54,7 +54,7 @@ void Game::setUpScreen() {
 void Game::setUpSound() {
   SoundControl& sounds = app.sound_controls;
   sounds.construct();
-  sounds.prepare_effect(sharedSounds());
+  sounds.prepare_shared(sharedSounds());
   app.backgroundMusic = homeMusic;
   if (sounds.storedSwitch() == Switch::off) {
     sounds.disable_sounds();

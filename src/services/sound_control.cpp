@@ -26,14 +26,26 @@ void SoundControl::prepare_effect(const SoundKeys& keys) {
   for (const auto& [key, file] : keys) (*effects_)[key] = engine_.audio.loadSound(file);
 }
 
+void SoundControl::prepare_shared(const SoundKeys& keys) {
+  for (const auto& [key, file] : keys) shared_[key] = file;
+  prepare_effect(keys);
+}
+
 void SoundControl::dispose_sounds(const std::vector<std::string>& keys) {
   if (!effects_) return;
-  for (const std::string& key : keys) effects_->erase(key);
+  for (const std::string& key : keys) {
+    if (const auto shared = shared_.find(key); shared != shared_.end()) {
+      (*effects_)[key] = engine_.audio.loadSound(shared->second);
+    } else {
+      effects_->erase(key);
+    }
+  }
 }
 
 void SoundControl::dispose_sounds(const SoundKeys& keys) {
-  if (!effects_) return;
-  for (const SoundKey& entry : keys) effects_->erase(entry.key);
+  std::vector<std::string> names;
+  for (const SoundKey& entry : keys) names.push_back(entry.key);
+  dispose_sounds(names);
 }
 
 void SoundControl::dispose_added_sounds() {

@@ -34,6 +34,8 @@ class SoundControl : public Owner {
 
   // A key is prepared and disposed for everyone, whoever else uses it. A key without a sound plays nothing.
   void prepare_effect(const SoundKeys& keys);
+  // The app's own keys, which every scene may play: disposing one of them brings back its own sound.
+  void prepare_shared(const SoundKeys& keys);
   void dispose_sounds(const std::vector<std::string>& keys);
   void dispose_sounds(const SoundKeys& keys);
   void dispose_added_sounds();
@@ -85,6 +87,7 @@ class SoundControl : public Owner {
  private:
   Switch& sound_;
   std::optional<std::map<std::string, Sound, std::less<>>> effects_;
+  std::map<std::string, std::string, std::less<>> shared_;
   int loopCursor_ = firstLoopChannel;
   std::optional<std::string> musicPath_;
   Sound music_;

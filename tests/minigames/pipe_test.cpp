@@ -1,3 +1,4 @@
+#include "support/catch_player.h"
 #include "support/end_panel.h"
 #include "support/pipe_player.h"
 
@@ -30,6 +31,24 @@ TEST(PipeGame, IsPlayedToItsStarsReplayedAndLeftOnEveryScreen) {
     game.tapOn("btn-home.png");
     EXPECT_TRUE(game.waitForScene("mainMenu"));
   }
+}
+
+// The egg catch brings its own panel sounds and takes them away again, which must not silence the pipe's panel.
+TEST(PipeGame, ItsPanelIsHeardAfterTheEggCatch) {
+  Playtest game;
+  game.tapOn("game-2");
+  ASSERT_TRUE(game.waitForScene("Scenes.EggCatch"));
+  ASSERT_TRUE(CatchPlayer(game).playToEndPanel());
+  ASSERT_TRUE(game.waitToSee("btn-home"));
+  game.tapOn("btn-home");
+  ASSERT_TRUE(game.waitForScene("mainMenu"));
+  game.tapOn("game-1");
+  ASSERT_TRUE(game.waitForScene(pipeScene));
+  const Time start = game.now();
+  ASSERT_TRUE(PipePlayer(game).playToEndPanel());
+  game.wait(3s);
+  EXPECT_EQ(game.timesHeard("endPanel.mp3", start).size(), 1U);
+  EXPECT_EQ(game.timesHeard("star.mp3", start).size(), 3U);
 }
 
 TEST(PipeGame, AMonsterWondersShakesOrEats) {

@@ -57,14 +57,17 @@ TEST_F(Sounds, ASequencePlaysItsSecondSoundWhenTheFirstEnds) {
   EXPECT_EQ(completions, 1);
 }
 
+// A scene's key is gone with the scene, but one of the app's own keys comes back to the app's sound.
 TEST_F(Sounds, AKeyIsReplacedAndDisposedForEveryone) {
   const int loaded = game.engine().stats().sounds;
-  sounds.prepare_effect({{"click", "Assets/Sounds/pop.mp3"}});
-  sounds.dispose_sounds(std::vector<std::string>{"star", "unknown"});
+  sounds.prepare_effect({{"click", "Assets/Sounds/pop.mp3"}, {"pop", "Assets/Sounds/pop.mp3"}});
   sounds.play_effect("click");
-  sounds.play_effect("star");
-  EXPECT_THAT(game.logged<event::Sound>(), ElementsAre(testing::Field(&event::Sound::file, EndsWith("/pop.mp3"))));
-  EXPECT_EQ(game.engine().stats().sounds, loaded - 1);
+  sounds.dispose_sounds(std::vector<std::string>{"click", "pop", "unknown"});
+  sounds.play_effect("pop");
+  sounds.play_effect("click");
+  EXPECT_THAT(game.logged<event::Sound>(), ElementsAre(testing::Field(&event::Sound::file, EndsWith("/pop.mp3")),
+                                                       testing::Field(&event::Sound::file, EndsWith("/click.mp3"))));
+  EXPECT_EQ(game.engine().stats().sounds, loaded + 1);  // The pop that plays until it ends.
 
   game.wait(1s);
   sounds.dispose_added_sounds();

@@ -69,7 +69,29 @@ struct Painter::State {
 
 Texture::~Texture() { SDL_DestroyTexture(handle_); }
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), state_(std::make_unique<State>()) {}
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), state_(std::make_unique<State>()) { warmUp(); }
+
+// The driver compiles a shader the first time it meets a blend mode, texture or target: a frame's worth of time, which
+// a scene would otherwise spend as it comes in.
+void Painter::warmUp() {
+  const auto texture = upload({.width = 1, .height = 1, .opaque = true, .pixels = {{255, 255, 255, 255}}});
+  const auto layer = create({1, 1}, SDL_TEXTUREACCESS_TARGET, false);
+  const auto draw = [this](const Texture* with, Blend blend, double alpha) {
+    triangles(cornersOf({}, Rect::at({}, {1, 1}), wholeTexture, white.faded(alpha)), quadIndices, with, blend);
+    flush();
+  };
+  for (const Texture* target : std::array<const Texture*, 2>{nullptr, layer.get()}) {
+    state_->targets.assign(1, {target, {}, Rect::at({}, {1, 1})});
+    aim();
+    for (const Blend blend : {Blend::normal, Blend::add, Blend::multiply, Blend::srcIn}) {
+      draw(nullptr, blend, 0.5);
+      draw(texture.get(), blend, 0.5);
+    }
+    draw(texture.get(), Blend::normal, 1);
+  }
+  SDL_RenderFlush(renderer_);
+  state_->targets.clear();
+}
 
 Painter::~Painter() = default;
 

@@ -72,6 +72,7 @@ class Painter {
 
   std::unique_ptr<Texture> create(Vec2 size, int access, bool opaque);
   void aim();
+  void warmUp();
 
   SDL_Renderer* renderer_;
   std::unique_ptr<State> state_;

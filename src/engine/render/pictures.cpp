@@ -80,7 +80,7 @@ Pictures::Pictures(const Folder& media, Journal& journal, PictureOptions options
     : media_(media),
       journal_(journal),
       options_(options),
-      decoders_(options.decodeAhead ? std::make_unique<Workers>(2) : nullptr) {}
+      decoders_(options.decodeAhead ? std::make_unique<Workers>(4) : nullptr) {}
 
 Pictures::~Pictures() = default;
 
