@@ -32,6 +32,8 @@ Engine::Engine(Surroundings surroundings, const ContentArea& content)
 Engine::~Engine() { shutDown(); }
 
 void Engine::step() {
+  // The frame after a scene change, which has enough to do with the scene that left.
+  if (std::exchange(freeMemoryDue_, false)) handBackFreeMemory();
   endEvent();
   if (frames_ == 0) device.lifecycle.emit(Lifecycle::start);
   physics.step();
@@ -42,7 +44,7 @@ void Engine::step() {
   scenes.update();
   scheduler.frameTick.emit();
   endEvent();
-  if (wasChanging && !scenes.changing()) handBackFreeMemory();
+  freeMemoryDue_ = wasChanging && !scenes.changing();
 }
 
 void Engine::endEvent() {

@@ -76,6 +76,7 @@ class Engine {
 
   std::int64_t frames_ = 0;
   bool resting_ = false;
+  bool freeMemoryDue_ = false;
 };
 
 }  // namespace fennel

@@ -49,17 +49,20 @@ TEST(StartUp, RunsAreCountedFromWhatIsStoredAndValuesOfTheWrongTypeCountAsMissin
   }
 }
 
+// The egg game brings more pictures than a slide has frames to copy them in.
 TEST(StartUp, PicturesDecodedInTheBackgroundGiveTheSameScreen) {
-  const auto afterSlidingIn = [](std::shared_ptr<Window> window) {
-    Playtest game({.window = std::move(window)});
-    game.app().gotoScene("Scenes.EggRoll", slideLeft);
-    for (int i = 0; i < 30; ++i, game.frame()) game.engine().draw();
-    return game.engine().screenshot().pixels;
-  };
-  const auto waitedFor = afterSlidingIn(nullptr);
-  const auto decodedAhead =
-      afterSlidingIn(std::make_shared<Window>(Window::Options{.mode = Window::Mode::offscreen, .size = phone}));
-  EXPECT_TRUE(decodedAhead == waitedFor);
+  for (const char* scene : {"Scenes.EggRoll", "eggsgame"}) {
+    const auto afterSlidingIn = [scene](std::shared_ptr<Window> window) {
+      Playtest game({.window = std::move(window)});
+      game.app().gotoScene(scene, slideLeft);
+      for (int i = 0; i < 30; ++i, game.frame()) game.engine().draw();
+      return game.engine().screenshot().pixels;
+    };
+    const auto waitedFor = afterSlidingIn(nullptr);
+    const auto decodedAhead =
+        afterSlidingIn(std::make_shared<Window>(Window::Options{.mode = Window::Mode::offscreen, .size = phone}));
+    EXPECT_TRUE(decodedAhead == waitedFor) << scene;
+  }
 }
 
 TEST(StartUp, TheGameAsksForTheWholeScreenAgainWheneverItComesBack) {

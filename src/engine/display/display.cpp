@@ -40,8 +40,8 @@ Display::~Display() {
 void Display::paint(Window& window) {
   const Rect viewport = window.viewport(screen.size());
   const double scale = viewport.width() / screen.width;
-  pictures.uploadAhead(window.painter());
   window.painter().begin(viewport, background);
+  pictures.uploadAhead(window.painter());
   stage_->paint(window.painter(), Transform::of(viewport.point(Anchor::topLeft), 0, {scale, scale}), 1);
 }
 

@@ -96,6 +96,8 @@ void Painter::warmUp() {
 Painter::~Painter() = default;
 
 void Painter::begin(const Rect& viewport, Color background) {
+  // About a millisecond and a half.
+  copyAllowance = 3 << 20;
   state_->targets.assign(1, {nullptr, {}, rounded(viewport)});
   aim();
 
@@ -197,9 +199,19 @@ void Painter::endLayer(const Transform& toPixels, const Rect& box, const Texture
 }
 
 std::unique_ptr<Texture> Painter::upload(const Bitmap& bitmap) {
-  auto texture = create({bitmap.width, bitmap.height}, SDL_TEXTUREACCESS_STATIC, bitmap.opaque);
-  SDL_UpdateTexture(texture->handle_, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+  auto texture = prepare(bitmap);
+  copyRows(*texture, bitmap, 0, bitmap.height);
   return texture;
+}
+
+std::unique_ptr<Texture> Painter::prepare(const Bitmap& bitmap) {
+  return create({bitmap.width, bitmap.height}, SDL_TEXTUREACCESS_STATIC, bitmap.opaque);
+}
+
+void Painter::copyRows(Texture& texture, const Bitmap& bitmap, int first, int count) {
+  const SDL_Rect rows{0, first, bitmap.width, count};
+  SDL_UpdateTexture(texture.handle_, &rows, &bitmap.pixels[static_cast<std::size_t>(first) * bitmap.width],
+                    bitmap.width * 4);
 }
 
 std::unique_ptr<Texture> Painter::halve(const Texture& texture) {

@@ -42,8 +42,11 @@ class Painter {
   explicit Painter(SDL_Renderer* renderer);
   ~Painter();
 
-  // A hurried frame leaves out pictures that are still being decoded, where any other waits for them.
+  // A hurried frame leaves out pictures that are still being decoded, or whose copying would take more than is left of
+  // `copyAllowance`, where any other frame waits for them.
   bool hurried = false;
+  // Bytes that this frame may still copy into textures. It is renewed by `begin`.
+  std::size_t copyAllowance = 0;
 
   // Starts a frame that is drawn inside `viewport`, with black around it.
   void begin(const Rect& viewport, Color background);
@@ -65,6 +68,9 @@ class Painter {
   void endLayer(const Transform& toPixels, const Rect& box, const Texture* mask, Color color, Blend blend);
 
   std::unique_ptr<Texture> upload(const Bitmap& bitmap);
+  // A texture the size of the bitmap, whose rows are then copied in bands.
+  std::unique_ptr<Texture> prepare(const Bitmap& bitmap);
+  void copyRows(Texture& texture, const Bitmap& bitmap, int first, int count);
   std::unique_ptr<Texture> halve(const Texture& texture);
 
  private:

@@ -1,6 +1,7 @@
 #include "engine/render/pictures.h"
 
 #include <atomic>
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -14,6 +15,10 @@ constexpr double mostShrinking = 1.7;
 
 // How many texels a picture's edge spreads when it is shown small.
 constexpr double smoothingMargin = 8;
+
+// What is copied ahead in one frame of pictures that have been decoded: the rest of the frame's allowance is for those
+// that a hurried frame has to show.
+constexpr std::size_t bandBytes = 3 << 19;
 
 std::string twinOf(std::string file) { return file.insert(std::min(file.rfind('.'), file.size()), "-hd"); }
 
@@ -50,23 +55,46 @@ void Picture::decodeOn(Workers& workers) {
 }
 
 void Picture::upload(Painter& painter) {
-  const auto decoding = std::exchange(decoding_, nullptr);
-  decoding->run();
-  const auto& bitmap = decoding->bitmap;
-  if (!bitmap) return journal_.missing(file());
-  levels_.push_back(painter.upload(*bitmap));
-  paintedPart_ = (bitmap->painted.grown(smoothingMargin) / levels_[0]->size()).clipped(wholeTexture);
+  decoding_->run();
+  const std::size_t copied = copy(painter, std::numeric_limits<std::size_t>::max());
+  painter.copyAllowance -= std::min(copied, painter.copyAllowance);
 }
 
-bool Picture::uploadIfDecoded(Painter& painter) {
-  const bool ready = decoding_ && decoding_->done;
-  if (ready) upload(painter);
-  return ready;
+std::size_t Picture::uploadIfDecoded(Painter& painter, std::size_t bytes) {
+  return decoding_ && decoding_->done ? copy(painter, bytes) : 0;
+}
+
+std::size_t Picture::bytesToCopy() const {
+  const auto& bitmap = decoding_->bitmap;
+  return bitmap ? static_cast<std::size_t>(bitmap->height - rowsCopied_) * bitmap->width * 4 : 0;
+}
+
+std::size_t Picture::copy(Painter& painter, std::size_t bytes) {
+  const auto& bitmap = decoding_->bitmap;
+  if (!bitmap) {
+    decoding_ = nullptr;
+    journal_.missing(file());
+    return 0;
+  }
+  if (levels_.empty()) levels_.push_back(painter.prepare(*bitmap));
+  const std::size_t rowBytes = static_cast<std::size_t>(bitmap->width) * 4;
+  const int rows = static_cast<int>(
+      std::min<std::size_t>(bitmap->height - rowsCopied_, bytes / std::max<std::size_t>(rowBytes, 1) + 1));
+  painter.copyRows(*levels_[0], *bitmap, rowsCopied_, rows);
+  if ((rowsCopied_ += rows) == bitmap->height) {
+    paintedPart_ = (bitmap->painted.grown(smoothingMargin) / levels_[0]->size()).clipped(wholeTexture);
+    decoding_ = nullptr;
+  }
+  return rows * rowBytes;
 }
 
 const Texture* Picture::texture(Painter& painter, Vec2 shownPixels) {
-  if (decoding_ && !(painter.hurried && decodingAhead_ && !decoding_->done)) upload(painter);
-  if (levels_.empty()) return nullptr;
+  if (decoding_) {
+    const bool waits = !decoding_->done || bytesToCopy() > painter.copyAllowance;
+    if (!(painter.hurried && decodingAhead_ && waits)) upload(painter);
+  }
+  // A texture is drawn only once all of it has been copied.
+  if (decoding_ || levels_.empty()) return nullptr;
 
   for (std::size_t level = 0;; ++level) {
     const Vec2 size = levels_[level]->size();
@@ -99,7 +127,9 @@ std::shared_ptr<Picture> Pictures::load(std::string_view file, Picture::Use use)
 void Pictures::uploadAhead(Painter& painter) {
   std::erase_if(ahead_, [](const auto& held) { return held.expired() || !held.lock()->awaitsUpload(); });
   for (const auto& held : ahead_) {
-    if (held.lock()->uploadIfDecoded(painter)) return;
+    const std::size_t band = std::min(bandBytes, painter.copyAllowance);
+    if (band == 0) return;
+    painter.copyAllowance -= std::min(held.lock()->uploadIfDecoded(painter, band), painter.copyAllowance);
   }
 }
 

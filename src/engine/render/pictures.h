@@ -42,18 +42,24 @@ class Picture {
 
   void decodeOn(Workers& workers);
   bool awaitsUpload() const { return decoding_ != nullptr; }
-  bool uploadIfDecoded(Painter& painter);
+  // Copies rows of a decoded picture to its texture, about this many bytes of them; answers how many it copied.
+  std::size_t uploadIfDecoded(Painter& painter, std::size_t bytes);
 
  private:
   struct Decoding;
 
+  // Decodes and copies whatever is left.
   void upload(Painter& painter);
+  // Copies the next rows, about this many bytes of them, and answers how many it copied.
+  std::size_t copy(Painter& painter, std::size_t bytes);
+  std::size_t bytesToCopy() const;
 
   Source source_;
   Journal& journal_;
   std::shared_ptr<Decoding> decoding_;
   bool decodingAhead_ = false;
   Rect paintedPart_ = wholeTexture;
+  int rowsCopied_ = 0;
   std::vector<std::unique_ptr<Texture>> levels_;  // Each half the size of the one before, so that nothing shimmers.
 };
 
@@ -67,7 +73,8 @@ class Pictures {
   Vec2 naturalSize(std::string_view file) { return find(file).source.size; }
   bool usesTwins() const { return options_.useTwins; }
   std::size_t bytesInUse() const;
-  // Uploads one picture that has been decoded ahead, so that a scene's pictures do not all burden one frame.
+  // Uploads a band of the pictures that have been decoded ahead, so that a scene's pictures do not all burden one
+  // frame.
   void uploadAhead(Painter& painter);
 
  private:
