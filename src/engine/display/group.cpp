@@ -33,7 +33,7 @@ Ref<Label> Group::addLabel(std::string text, const Lettering& lettering, const P
 Ref<Shape> Group::addRect(Vec2 size, Color color, const Place& place) { return addRoundedRect(size, 0, color, place); }
 
 Ref<Shape> Group::addRoundedRect(Vec2 size, double cornerRadius, Color color, const Place& place) {
-  return addPolygon(Shape::rectangle(size, cornerRadius), color, place);
+  return addPolygon(Shape::rectangle(size, cornerRadius, screen().scale), color, place);
 }
 
 Ref<Shape> Group::addCircle(double radius, Color color, const Place& place) {

@@ -1,5 +1,6 @@
 #include "engine/display/shape.h"
 
+#include <numbers>
 #include <numeric>
 
 #include "engine/display/display.h"
@@ -29,6 +30,16 @@ std::vector<int> triangulate(const std::vector<Vec2>& points) {
     }
   }
   return triangles;
+}
+
+// A round corner is cut into chords that stray from the arc by at most this many pixels: the smoothed edge hides that,
+// and a frame of confetti has to draw hundreds of small circles.
+constexpr double mostStray = 0.4;
+
+int stepsOfQuarter(double radiusInPixels) {
+  if (radiusInPixels <= mostStray) return 1;
+  const double stepAngle = 2 * std::acos(1 - mostStray / radiusInPixels);
+  return std::max(1, static_cast<int>(std::ceil(std::numbers::pi / 2 / stepAngle)));
 }
 
 double signedArea(const std::vector<Vec2>& points) {
@@ -136,9 +147,9 @@ Shape::Shape(Group& parent, std::vector<Vec2> outline) : Leaf(parent), outline_(
   triangles_ = triangulate(outline_);
 }
 
-std::vector<Vec2> Shape::rectangle(Vec2 size, double cornerRadius) {
+std::vector<Vec2> Shape::rectangle(Vec2 size, double cornerRadius, double pixelsPerUnit) {
   const double radius = std::min({cornerRadius, size.x / 2, size.y / 2});
-  const int steps = radius > 0 ? 2 + static_cast<int>(2 * std::sqrt(radius)) : 0;
+  const int steps = radius > 0 ? stepsOfQuarter(radius * pixelsPerUnit) : 0;
   const Rect centres = Rect::centred(size).grown(-radius);
   std::vector<Vec2> outline;
   double angle = 0;

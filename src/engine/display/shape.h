@@ -21,7 +21,8 @@ class Shape : public Leaf {
   // The outline may be concave but must not cross itself. The shape is centred on its bounding box.
   Shape(Group& parent, std::vector<Vec2> outline);
 
-  static std::vector<Vec2> rectangle(Vec2 size, double cornerRadius = 0);
+  // Its round corners are as smooth as this many pixels to a unit want.
+  static std::vector<Vec2> rectangle(Vec2 size, double cornerRadius = 0, double pixelsPerUnit = 2);
 
   // The picture is stretched over the shape's box.
   void fillWith(std::string_view file);
