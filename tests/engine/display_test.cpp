@@ -126,6 +126,19 @@ TEST_F(Drawing, ShapesAreSmoothMayBeConcaveAndTakeStrokesPicturesAndWipes) {
               ElementsAre(bright, IsRgb(125, 125, 125), dark));
 }
 
+// A chord strays from its arc by less than half a pixel, with no more corners than that needs.
+TEST(Shapes, RoundCornersAreAsFineAsTheirPixelsNeed) {
+  for (const auto& [radius, pixelsPerUnit, mostCorners] :
+       {std::tuple{3.0, 2.0, 12}, {3.0, 4.0, 16}, {40.0, 2.0, 36}, {40.0, 3.0, 44}, {0.1, 2.0, 4}}) {
+    const auto outline = Shape::rectangle({2 * radius, 2 * radius}, radius, pixelsPerUnit);
+    EXPECT_LE(outline.size(), static_cast<std::size_t>(mostCorners)) << radius << " at " << pixelsPerUnit;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+      const Vec2 middle = (outline[i] + outline[(i + 1) % outline.size()]) / 2;
+      EXPECT_NEAR(middle.length(), radius, 0.4 / pixelsPerUnit) << radius << " at " << pixelsPerUnit;
+    }
+  }
+}
+
 TEST(Pictures, ATwinIsDrawnAtTheBaseFilesSizeAndATrimmedFrameAtItsUntrimmedSize) {
   for (const auto& [scale, drawn] : {std::pair{1, red}, {2, green}}) {
     Rig rig({100 * scale, 150 * scale});
