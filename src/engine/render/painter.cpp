@@ -63,8 +63,9 @@ struct Painter::State {
 
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
-  SDL_Texture* texture = nullptr;
+  const Texture* texture = nullptr;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  bool nearest = false;
 };
 
 Texture::~Texture() { SDL_DestroyTexture(handle_); }
@@ -113,12 +114,14 @@ void Painter::begin(const Rect& viewport, Color background) {
 void Painter::flush() {
   State& s = *state_;
   if (s.indices.empty()) return;
-  if (s.texture) {
-    SDL_SetTextureBlendMode(s.texture, s.blend);
+  SDL_Texture* handle = s.texture ? s.texture->handle_ : nullptr;
+  if (handle) {
+    SDL_SetTextureBlendMode(handle, s.blend);
+    sample(*s.texture, s.nearest);
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, s.blend);
   }
-  SDL_RenderGeometry(renderer_, s.texture, s.vertices.data(), static_cast<int>(s.vertices.size()), s.indices.data(),
+  SDL_RenderGeometry(renderer_, handle, s.vertices.data(), static_cast<int>(s.vertices.size()), s.indices.data(),
                      static_cast<int>(s.indices.size()));
   s.vertices.clear();
   s.indices.clear();
@@ -127,15 +130,16 @@ void Painter::flush() {
 bool Painter::sees(const Rect& pixels) const { return !state_->targets.back().clip.clipped(pixels).empty(); }
 
 void Painter::triangles(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture,
-                        Blend blend) {
+                        Blend blend, Sampling sampling) {
   State& s = *state_;
   const bool covers = blend == Blend::normal && texture && texture->opaque_ &&
                       std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
   const SDL_BlendMode mode = covers ? SDL_BLENDMODE_NONE : blendOf(blend);
-  SDL_Texture* handle = texture ? texture->handle_ : nullptr;
-  if (handle != s.texture || mode != s.blend) flush();
-  s.texture = handle;
+  const bool nearest = texture && sampling == Sampling::texelForPixel;
+  if (texture != s.texture || mode != s.blend || nearest != s.nearest) flush();
+  s.texture = texture;
   s.blend = mode;
+  s.nearest = nearest;
 
   const auto first = static_cast<int>(s.vertices.size());
   const Vec2 origin = s.targets.back().origin;
@@ -148,7 +152,22 @@ void Painter::triangles(std::span<const Vertex> vertices, std::span<const int> i
 
 void Painter::quad(const Transform& toPixels, const Rect& box, const Texture& texture, const Rect& uv, Color color,
                    Blend blend) {
-  triangles(cornersOf(toPixels, box, uv, color), quadIndices, &texture, blend);
+  const auto near = [](double a, double b) { return std::abs(a - b) < 1e-3; };
+  const Rect pixels = toPixels.around(box);
+  const Vec2 texels = uv.size() * texture.size_, corner = pixels.point(Anchor::topLeft);
+  const bool texelForPixel = toPixels.upright() && toPixels.xAxis.x > 0 && toPixels.yAxis.y > 0 &&
+                             near(pixels.width(), texels.x) && near(pixels.height(), texels.y) &&
+                             near(corner.x, std::round(corner.x)) && near(corner.y, std::round(corner.y));
+  triangles(cornersOf(toPixels, box, uv, color), quadIndices, &texture, blend,
+            texelForPixel ? Sampling::texelForPixel : Sampling::smooth);
+}
+
+void Painter::sample(const Texture& texture, bool nearest) {
+  if (texture.sampledNearest_ == nearest) return;
+  // What is already queued with the texture keeps the sampling it was queued with.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(texture.handle_, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  texture.sampledNearest_ = nearest;
 }
 
 void Painter::pushClip(const Rect& pixels) {
@@ -219,6 +238,7 @@ std::unique_ptr<Texture> Painter::halve(const Texture& texture) {
   const Vec2 size{std::ceil(texture.size_.x / 2), std::ceil(texture.size_.y / 2)};
   auto half = create(size, SDL_TEXTUREACCESS_TARGET, texture.opaque_);
   SDL_SetRenderTarget(renderer_, half->handle_);
+  sample(texture, false);
   SDL_SetTextureBlendMode(texture.handle_, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, texture.handle_, nullptr, nullptr);
   aim();

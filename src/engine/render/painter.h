@@ -26,6 +26,7 @@ class Texture {
   SDL_Texture* handle_;
   Vec2 size_;
   bool opaque_;
+  mutable bool sampledNearest_ = false;
 };
 
 struct Vertex {
@@ -55,7 +56,10 @@ class Painter {
   // Whether anything inside these pixels would show.
   bool sees(const Rect& pixels) const;
 
-  void triangles(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture, Blend blend);
+  // Texels that fall one to a pixel are taken as they are, which is the same picture for less work.
+  enum class Sampling { smooth, texelForPixel };
+  void triangles(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture, Blend blend,
+                 Sampling sampling = Sampling::smooth);
   void quad(const Transform& toPixels, const Rect& box, const Texture& texture, const Rect& uv, Color color,
             Blend blend);
 
@@ -79,6 +83,7 @@ class Painter {
   std::unique_ptr<Texture> create(Vec2 size, int access, bool opaque);
   void aim();
   void warmUp();
+  void sample(const Texture& texture, bool nearest);
 
   SDL_Renderer* renderer_;
   std::unique_ptr<State> state_;
