@@ -32,8 +32,11 @@ Engine::Engine(Surroundings surroundings, const ContentArea& content)
 Engine::~Engine() { shutDown(); }
 
 void Engine::step() {
-  // The frame after a scene change, which has enough to do with the scene that left.
-  if (std::exchange(freeMemoryDue_, false)) handBackFreeMemory();
+  // Once the scene that left has gone, pictures and all, the room it took is handed back.
+  if (freeMemoryDue_ && !(window_ && window_->retiring())) {
+    freeMemoryDue_ = false;
+    handBackFreeMemory();
+  }
   endEvent();
   if (frames_ == 0) device.lifecycle.emit(Lifecycle::start);
   physics.step();
@@ -44,7 +47,7 @@ void Engine::step() {
   scenes.update();
   scheduler.frameTick.emit();
   endEvent();
-  freeMemoryDue_ = wasChanging && !scenes.changing();
+  if (wasChanging && !scenes.changing()) freeMemoryDue_ = true;
 }
 
 void Engine::endEvent() {

@@ -1,3 +1,4 @@
+#include "engine/render/window.h"
 #include "rig.h"
 
 namespace fennel {
@@ -165,6 +166,22 @@ TEST_F(Drawing, AShrunkPictureIsAveragedAndAnUnusedOneIsReleased) {
   EXPECT_EQ(engine.stats().textureBytes, 256u * 256 * 4);
   image->remove();
   EXPECT_EQ(engine.stats().textureBytes, 0u);
+}
+
+TEST_F(Drawing, TexturesOfRemovedPicturesAreDeletedAFewMegabytesAFrame) {
+  std::vector<Ref<Image>> sheets;
+  for (const std::string file : {"a.png", "b.png", "c.png"}) {
+    writePicture(file, 1024, 1024, {red});  // Four megabytes each.
+    sheets.push_back(stage.addImage(file, {.size = Vec2{10, 10}, .at = middle}));
+  }
+  engine.screenshot();
+  for (const auto& sheet : sheets) sheet->remove();
+  EXPECT_EQ(engine.stats().textureBytes, 0u);
+  EXPECT_TRUE(engine.window().retiring());
+  engine.screenshot();
+  EXPECT_TRUE(engine.window().retiring());
+  engine.screenshot();
+  EXPECT_FALSE(engine.window().retiring());
 }
 
 TEST_F(Drawing, AMissingOrBrokenPictureOrFontIsReportedOnceAndSkipped) {

@@ -9,6 +9,9 @@
 namespace fennel {
 namespace {
 
+// Deleting a texture hands its pixels back to the system, which takes up to a millisecond for every four megabytes.
+constexpr std::size_t retiredBytesPerFrame = 8 << 20;
+
 constexpr int quadIndices[] = {0, 1, 2, 0, 2, 3};
 constexpr Vec2 quadCorners[] = {Anchor::topLeft, Anchor::topRight, Anchor::bottomRight, Anchor::bottomLeft};
 
@@ -96,9 +99,16 @@ void Painter::warmUp() {
 
 Painter::~Painter() = default;
 
+void Painter::retire(std::vector<std::unique_ptr<Texture>> textures) {
+  std::ranges::move(textures, std::back_inserter(retired_));
+}
+
 void Painter::begin(const Rect& viewport, Color background) {
   // About a millisecond and a half.
   copyAllowance = 3 << 20;
+  for (std::size_t deleted = 0; !retired_.empty() && deleted < retiredBytesPerFrame; retired_.pop_front()) {
+    deleted += retired_.front()->bytes();
+  }
   state_->targets.assign(1, {nullptr, {}, rounded(viewport)});
   aim();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 
 #include "engine/core/color.h"
@@ -19,6 +20,7 @@ class Texture {
   ~Texture();
 
   Vec2 size() const { return size_; }
+  std::size_t bytes() const { return static_cast<std::size_t>(size_.x * size_.y) * 4; }
 
  private:
   friend class Painter;
@@ -76,6 +78,10 @@ class Painter {
   std::unique_ptr<Texture> prepare(const Bitmap& bitmap);
   void copyRows(Texture& texture, const Bitmap& bitmap, int first, int count);
   std::unique_ptr<Texture> halve(const Texture& texture);
+  // Deletes these textures a few at a time, from the next `begin` on, so that a scene that leaves does not stall a
+  // frame with all of its pictures.
+  void retire(std::vector<std::unique_ptr<Texture>> textures);
+  bool retiring() const { return !retired_.empty(); }
 
  private:
   struct State;
@@ -87,6 +93,7 @@ class Painter {
 
   SDL_Renderer* renderer_;
   std::unique_ptr<State> state_;
+  std::deque<std::unique_ptr<Texture>> retired_;
 };
 
 }  // namespace fennel

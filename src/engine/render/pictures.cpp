@@ -47,6 +47,10 @@ Picture::Picture(Source source, Use use, double screenHeight, Journal& journal)
   if (!missing()) decoding_.reset(new Decoding{source_.path, use, screenHeight});
 }
 
+Picture::~Picture() {
+  if (painter_) painter_->retire(std::move(levels_));
+}
+
 void Picture::decodeOn(Workers& workers) {
   decodingAhead_ = true;
   workers.add([wanted = std::weak_ptr(decoding_)] {
@@ -76,7 +80,10 @@ std::size_t Picture::copy(Painter& painter, std::size_t bytes) {
     journal_.missing(file());
     return 0;
   }
-  if (levels_.empty()) levels_.push_back(painter.prepare(*bitmap));
+  if (levels_.empty()) {
+    levels_.push_back(painter.prepare(*bitmap));
+    painter_ = &painter;
+  }
   const std::size_t rowBytes = static_cast<std::size_t>(bitmap->width) * 4;
   const int rows = static_cast<int>(
       std::min<std::size_t>(bitmap->height - rowsCopied_, bytes / std::max<std::size_t>(rowBytes, 1) + 1));

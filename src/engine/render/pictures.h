@@ -29,6 +29,9 @@ class Picture {
   enum class Use { colours, mask };
 
   Picture(Source source, Use use, double screenHeight, Journal& journal);
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+  ~Picture();
 
   const std::string& file() const { return source_.file; }
   Vec2 size() const { return source_.size; }
@@ -61,6 +64,7 @@ class Picture {
   Rect paintedPart_ = wholeTexture;
   int rowsCopied_ = 0;
   std::vector<std::unique_ptr<Texture>> levels_;  // Each half the size of the one before, so that nothing shimmers.
+  Painter* painter_ = nullptr;                    // Of the levels.
 };
 
 // Hands out pictures, sharing each for as long as anything holds it.

@@ -88,6 +88,8 @@ SDL_Window* Window::opened() {
   return window_;
 }
 
+bool Window::retiring() const { return painter_ && painter_->retiring(); }
+
 Painter& Window::painter() {
   if (painter_) return *painter_;
   renderer_ = SDL_CreateRenderer(opened(), -1, options_.mode == Mode::offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);

@@ -36,6 +36,8 @@ class Window {
   Rect viewport(Vec2 shape);
 
   Painter& painter();
+  // Whether textures that are no longer drawn are still to be deleted.
+  bool retiring() const;
   void present();
   Bitmap readPixels();
 
