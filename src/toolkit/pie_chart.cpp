@@ -32,6 +32,7 @@ Ref<Group> createPieChart(Group& parent, PieOptions& options) {
     start = end;
   }
   applyMaskFromPolygon(*chart);
+  chart->keepLayer();  // A chart is made anew for other values.
   return chart;
 }
 

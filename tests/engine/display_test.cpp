@@ -72,6 +72,31 @@ TEST_F(Drawing, AMaskShowsItsGroupWhereItIsBrightAndNowhereElse) {
   for (const Pixel outside : {shot.at(70, 50), shot.at(10, 50), shot.at(30, 20)}) EXPECT_EQ(outside, dark);
 }
 
+TEST_F(Drawing, AKeptLayerShowsItsMaskedGroupInEveryFrameWhereverItGoesAndHoweverFaded) {
+  writePicture("mask.png", 120, 80, {bright, {128, 128, 128, 255}, dark});
+  stage.addRect({100, 100}, {0, 0, 1}, {.at = middle});
+  const auto group = stage.addGroup({.at = middle});
+  group->addRect({100, 100}, {1, 0, 0});
+  group->setMask("mask.png", 0.5);
+  group->keepLayer();
+
+  for (int frame = 0; frame < 2; ++frame) {
+    const Bitmap shot = engine.screenshot();
+    EXPECT_EQ(shot.at(30, 50), red);
+    EXPECT_THAT(shot.at(50, 50), IsRgb(128, 0, 127));
+    EXPECT_EQ(shot.at(70, 50), blue);
+  }
+  group->x += 20;
+  Bitmap shot = engine.screenshot();
+  EXPECT_EQ(shot.at(30, 50), blue);
+  EXPECT_EQ(shot.at(50, 50), red);
+  EXPECT_THAT(shot.at(70, 50), IsRgb(128, 0, 127));
+  group->alpha = 0.5;
+  shot = engine.screenshot();
+  EXPECT_THAT(shot.at(50, 50), IsRgb(128, 0, 127));
+  EXPECT_THAT(shot.at(70, 50), IsRgb(64, 0, 191));
+}
+
 TEST_F(Drawing, AContainerClipsWhetherUprightTurnedOrGrowingFromAnEdge) {
   const auto window = stage.add<Container>(Vec2{40, 20});
   window->moveTo(middle);

@@ -105,13 +105,16 @@ std::optional<Rect> Group::boundsUnder(const Transform& transform) const {
   return all;
 }
 
+void Group::keepLayer() { keptLayer_ = std::make_unique<KeptLayer>(); }
+
 void Group::paint(Painter& painter, const Transform& toPixels, double opacity) {
   const Texture* mask = mask_ ? mask_->texture(painter, maskBox_.size() * toPixels.magnification()) : nullptr;
   if (!mask) return paintChildren(painter, toPixels, opacity);
   if (!painter.sees(toPixels.around(maskBox_))) return;
-  painter.beginLayer(toPixels, maskBox_);
-  paintChildren(painter, toPixels, opacity);
-  painter.endLayer(toPixels, maskBox_, mask, white, Blend::normal);
+  // A kept layer is gathered whole, and faded as a whole, so that it serves whatever the group's opacity.
+  const bool kept = keptLayer_ != nullptr;
+  if (painter.beginLayer(toPixels, maskBox_, keptLayer_.get())) paintChildren(painter, toPixels, kept ? 1 : opacity);
+  painter.endLayer(toPixels, maskBox_, mask, kept ? white.faded(opacity) : white, Blend::normal);
 }
 
 void Group::paintChildren(Painter& painter, const Transform& toPixels, double opacity) {

@@ -4,6 +4,7 @@
 #include "engine/display/label.h"
 #include "engine/display/mesh.h"
 #include "engine/display/shape.h"
+#include "engine/render/painter.h"
 
 namespace fennel {
 
@@ -49,6 +50,9 @@ class Group : public Node {
 
   // Shows the children only where this picture, centred on the origin, is bright.
   void setMask(std::string_view file, double scale = 1);
+  // For a masked group whose children do not change once they are made: they are gathered on their layer once, and
+  // again only where the group comes to cover other pixels, so that most frames draw the layer as one picture.
+  void keepLayer();
 
   std::optional<Rect> boundsUnder(const Transform& transform) const override;
   void paint(Painter& painter, const Transform& toPixels, double opacity) override;
@@ -66,6 +70,7 @@ class Group : public Node {
   std::vector<std::shared_ptr<Picture>> preloaded_;
   std::shared_ptr<Picture> mask_;
   Rect maskBox_;
+  std::unique_ptr<KeptLayer> keptLayer_;
 };
 
 // A group that shows, and lets be touched, only what lies inside its box.

@@ -58,6 +58,8 @@ struct Painter::State {
     const Texture* layer;
     Vec2 origin;
     Rect clip;
+    bool pooled = false;  // The layer is one of `layers`.
+    bool kept = false;    // The layer was drawn in a frame before.
   };
 
   std::vector<Target> targets;
@@ -194,26 +196,38 @@ void Painter::popClip() {
   aim();
 }
 
-void Painter::beginLayer(const Transform& toPixels, const Rect& box) {
+bool Painter::beginLayer(const Transform& toPixels, const Rect& box, KeptLayer* kept) {
   flush();
   State& s = *state_;
   const Rect area = rounded(toPixels.around(box).grown(1));
-  if (s.layersInUse == s.layers.size()) s.layers.emplace_back();
-  auto& layer = s.layers[s.layersInUse++];
+  if (kept && kept->texture && kept->area == area) {
+    s.targets.push_back({kept->texture.get(), area.point(Anchor::topLeft), area, false, true});
+    return false;
+  }
+  // What a hurried frame draws may lack pictures, and is not kept.
+  if (kept && hurried) {
+    kept->area = {};
+    kept = nullptr;
+  }
+
+  if (!kept && s.layersInUse == s.layers.size()) s.layers.emplace_back();
+  auto& layer = kept ? kept->texture : s.layers[s.layersInUse++];
   if (!layer || layer->size_.x < area.width() || layer->size_.y < area.height()) {
     const Rect room = area.joined(Rect::at(area.point(Anchor::topLeft), layer ? layer->size_ : Vec2{}));
     layer = create(room.size(), SDL_TEXTUREACCESS_TARGET, false);
   }
-  s.targets.push_back({layer.get(), area.point(Anchor::topLeft), area});
+  if (kept) kept->area = area;
+  s.targets.push_back({layer.get(), area.point(Anchor::topLeft), area, !kept});
   aim();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
+  return true;
 }
 
 void Painter::endLayer(const Transform& toPixels, const Rect& box, const Texture* mask, Color color, Blend blend) {
   State& s = *state_;
   const State::Target layer = s.targets.back();
-  if (mask) {
+  if (mask && !layer.kept) {
     flush();
     quad(toPixels, box, *mask, wholeTexture, white, Blend::normal);
     s.blend = blendOf(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
@@ -224,7 +238,7 @@ void Painter::endLayer(const Transform& toPixels, const Rect& box, const Texture
   for (Vertex& corner : corners) corner.uv = (corner.position - layer.origin) / layer.layer->size_;
   triangles(corners, quadIndices, layer.layer, blend);
   flush();
-  --s.layersInUse;
+  if (layer.pooled) --s.layersInUse;
 }
 
 std::unique_ptr<Texture> Painter::upload(const Bitmap& bitmap) {

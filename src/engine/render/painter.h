@@ -39,6 +39,12 @@ struct Vertex {
 
 inline constexpr Rect wholeTexture{0, 0, 1, 1};
 
+// A layer that its owner keeps from frame to frame, with the pixels that it covers.
+struct KeptLayer {
+  std::unique_ptr<Texture> texture;
+  Rect area;
+};
+
 // Draws triangles into the window, batching those that share a texture and a blend mode.
 class Painter {
  public:
@@ -69,8 +75,10 @@ class Painter {
   void popClip();
 
   // What is drawn between these two is gathered on a clear layer, cut to the box (and to the mask, which fills the
-  // box), and then drawn as one picture.
-  void beginLayer(const Transform& toPixels, const Rect& box);
+  // box), and then drawn as one picture. A kept layer that covers the same pixels as before is drawn as it is, and
+  // `beginLayer` then answers false: nothing is to be drawn into it. Turning from the window to a layer and back costs
+  // the driver about a millisecond.
+  bool beginLayer(const Transform& toPixels, const Rect& box, KeptLayer* kept = nullptr);
   void endLayer(const Transform& toPixels, const Rect& box, const Texture* mask, Color color, Blend blend);
 
   std::unique_ptr<Texture> upload(const Bitmap& bitmap);
