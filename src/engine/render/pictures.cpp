@@ -60,12 +60,11 @@ void Picture::decodeOn(Workers& workers) {
 
 void Picture::upload(Painter& painter) {
   decoding_->run();
-  const std::size_t copied = copy(painter, std::numeric_limits<std::size_t>::max());
-  painter.copyAllowance -= std::min(copied, painter.copyAllowance);
+  copy(painter, std::numeric_limits<std::size_t>::max());
 }
 
-std::size_t Picture::uploadIfDecoded(Painter& painter, std::size_t bytes) {
-  return decoding_ && decoding_->done ? copy(painter, bytes) : 0;
+void Picture::uploadIfDecoded(Painter& painter, std::size_t bytes) {
+  if (decoding_ && decoding_->done) copy(painter, bytes);
 }
 
 std::size_t Picture::bytesToCopy() const {
@@ -73,12 +72,11 @@ std::size_t Picture::bytesToCopy() const {
   return bitmap ? static_cast<std::size_t>(bitmap->height - rowsCopied_) * bitmap->width * 4 : 0;
 }
 
-std::size_t Picture::copy(Painter& painter, std::size_t bytes) {
+void Picture::copy(Painter& painter, std::size_t bytes) {
   const auto& bitmap = decoding_->bitmap;
   if (!bitmap) {
     decoding_ = nullptr;
-    journal_.missing(file());
-    return 0;
+    return journal_.missing(file());
   }
   if (levels_.empty()) {
     levels_.push_back(painter.prepare(*bitmap));
@@ -88,11 +86,11 @@ std::size_t Picture::copy(Painter& painter, std::size_t bytes) {
   const int rows = static_cast<int>(
       std::min<std::size_t>(bitmap->height - rowsCopied_, bytes / std::max<std::size_t>(rowBytes, 1) + 1));
   painter.copyRows(*levels_[0], *bitmap, rowsCopied_, rows);
+  painter.copyAllowance -= std::min(rows * rowBytes, painter.copyAllowance);
   if ((rowsCopied_ += rows) == bitmap->height) {
     paintedPart_ = (bitmap->painted.grown(smoothingMargin) / levels_[0]->size()).clipped(wholeTexture);
     decoding_ = nullptr;
   }
-  return rows * rowBytes;
 }
 
 const Texture* Picture::texture(Painter& painter, Vec2 shownPixels) {
@@ -136,7 +134,7 @@ void Pictures::uploadAhead(Painter& painter) {
   for (const auto& held : ahead_) {
     const std::size_t band = std::min(bandBytes, painter.copyAllowance);
     if (band == 0) return;
-    painter.copyAllowance -= std::min(held.lock()->uploadIfDecoded(painter, band), painter.copyAllowance);
+    held.lock()->uploadIfDecoded(painter, band);
   }
 }
 

@@ -45,16 +45,16 @@ class Picture {
 
   void decodeOn(Workers& workers);
   bool awaitsUpload() const { return decoding_ != nullptr; }
-  // Copies rows of a decoded picture to its texture, about this many bytes of them; answers how many it copied.
-  std::size_t uploadIfDecoded(Painter& painter, std::size_t bytes);
+  // Copies rows of a decoded picture to its texture, about this many bytes of them.
+  void uploadIfDecoded(Painter& painter, std::size_t bytes);
 
  private:
   struct Decoding;
 
   // Decodes and copies whatever is left.
   void upload(Painter& painter);
-  // Copies the next rows, about this many bytes of them, and answers how many it copied.
-  std::size_t copy(Painter& painter, std::size_t bytes);
+  // Copies the next rows, about this many bytes of them, out of the painter's `copyAllowance`.
+  void copy(Painter& painter, std::size_t bytes);
   std::size_t bytesToCopy() const;
 
   Source source_;
