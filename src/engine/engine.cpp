@@ -32,11 +32,6 @@ Engine::Engine(Surroundings surroundings, const ContentArea& content)
 Engine::~Engine() { shutDown(); }
 
 void Engine::step() {
-  // Once the scene that left has gone, pictures and all, the room it took is handed back.
-  if (freeMemoryDue_ && !(window_ && window_->retiring())) {
-    freeMemoryDue_ = false;
-    handBackFreeMemory();
-  }
   endEvent();
   if (frames_ == 0) device.lifecycle.emit(Lifecycle::start);
   physics.step();
@@ -48,6 +43,14 @@ void Engine::step() {
   scheduler.frameTick.emit();
   endEvent();
   if (wasChanging && !scenes.changing()) freeMemoryDue_ = true;
+}
+
+void Engine::afterFrame() {
+  // Once the scene that left has gone, pictures and all, the room it took is handed back.
+  if (freeMemoryDue_ && !(window_ && window_->retiring())) {
+    freeMemoryDue_ = false;
+    handBackFreeMemory();
+  }
 }
 
 void Engine::endEvent() {

@@ -59,6 +59,9 @@ class Engine {
 
   Window& window();
   void draw();
+  // Does what can wait until a frame has been shown, in the time left before the next: once a scene that left has gone,
+  // pictures and all, hands back the room that it took.
+  void afterFrame();
   Bitmap screenshot();
 
   // Removes everything from the stage and stops whatever runs, while the game's own services are still there.

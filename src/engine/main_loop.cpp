@@ -105,6 +105,7 @@ void runMainLoop(Engine& engine) {
       due += stepTime;
     } while (due + stepTime / 2 < now);
     engine.draw();
+    engine.afterFrame();
   }
   engine.device.lifecycle.emit(Lifecycle::exit);
 }

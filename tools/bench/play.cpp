@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <thread>
-
 #include "bench/probe.h"
 #include "engine/render/window.h"
 #include "support/tour.h"
@@ -24,33 +22,11 @@ void playBlind() {
   fmt::print("speed {}\n", game.now() / spent);
 }
 
-// The real loop sleeps between frames, and files are decoded meanwhile. The benchmark keeps that pace for half a
-// second after anything has been loaded, and otherwise runs flat out.
-class Pacer {
- public:
-  explicit Pacer(Engine& engine) : engine_(engine) {}
-
-  void waitForNextFrame() {
-    const auto loaded = std::pair(engine_.display.pictures.bytesInUse(), engine_.audio.loadedCount());
-    if (std::exchange(loaded_, loaded) != loaded) pacedUntil_ = engine_.scheduler.now() + 500ms;
-    if (engine_.scheduler.now() < pacedUntil_) std::this_thread::sleep_until(lastFrame_ + frameTime);
-    lastFrame_ = std::chrono::steady_clock::now();
-  }
-
- private:
-  Engine& engine_;
-  std::pair<std::size_t, int> loaded_;
-  Time pacedUntil_{};
-  std::chrono::steady_clock::time_point lastFrame_;
-};
-
 void playDrawn(const std::function<void(Playtest&)>& player) {
   const auto window = std::make_shared<Window>(Window::Options{.mode = Window::Mode::offscreen, .size = phone});
   Playtest game({.sound = Audio::Output::soundCard, .window = window});
   bench::Probe probe;
-  Pacer pacer(game.engine());
   game.aroundFrame = [&](const std::function<void()>& frame) {
-    pacer.waitForNextFrame();
     probe.time(game.scene(), [&] {
       frame();
       game.engine().draw();

@@ -8,16 +8,21 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace bench {
 
-// Times frames, the same way in the game and in the floor, and reports on standard output for bench.py to read.
+// Times frames, the same way in the game and in the floor, and reports on standard output for bench.py to read. Both
+// keep the game's pace of 60 frames a second, as the real loop does: a renderer that has slept between frames is
+// slower to wake than one that runs flat out, so that a loop timed flat out would not be the same kind of loop.
 class Probe {
  public:
   template <class Frame>
   void time(const std::string& scene, Frame frame) {
+    std::this_thread::sleep_until(due_);
     const auto start = std::chrono::steady_clock::now();
+    due_ = start + std::chrono::microseconds(16'667);
     frame();
     // The renderer works on threads of its own, and a frame is not over until they are done.
     reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))();
@@ -46,6 +51,7 @@ class Probe {
 
  private:
   std::map<std::string, std::vector<float>> times_;
+  std::chrono::steady_clock::time_point due_;
 };
 
 }  // namespace bench

@@ -25,6 +25,7 @@ void Puppet::step(const std::function<void()>& input) {
   } else {
     frame();
   }
+  engine().afterFrame();
 }
 
 void Puppet::touch(int finger, Touch::Phase phase, Vec2 at) {
