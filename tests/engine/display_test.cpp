@@ -209,6 +209,33 @@ TEST_F(Drawing, TexturesOfRemovedPicturesAreDeletedAFewMegabytesAFrame) {
   EXPECT_FALSE(engine.window().retiring());
 }
 
+// The texture of a backdrop that has gone is filled again by the next one of its size.
+TEST_F(Drawing, EachBackdropShowsItsOwnPixelsWhateverCameBefore) {
+  // Backdrops are opaque.
+  const auto writeBackdrop = [this](const std::string& file, int width, Pixel colour) {
+    Bitmap{.width = width, .height = 64, .opaque = true, .pixels = std::vector(width * 64, colour)}.savePng(
+        media.path(file));
+  };
+  writeBackdrop("red.png", 64, red);
+  writeBackdrop("blue.png", 64, blue);
+  writeBackdrop("green.png", 32, green);
+  writePicture("half.png", 64, 64, {blue, clear});
+  engine.display.background = Color::bytes(100, 200, 50);
+
+  // The last is not a backdrop, and its clear half shows the background.
+  for (const auto& [file, seen] : std::vector<std::pair<std::string, Pixel>>{{"red.png", red},
+                                                                             {"blue.png", blue},
+                                                                             {"green.png", green},
+                                                                             {"red.png", red},
+                                                                             {"half.png", {100, 200, 50}}}) {
+    SCOPED_TRACE(file);
+    const auto picture = stage.addImage(file, {.size = Vec2{100, 100}, .at = middle});
+    EXPECT_THAT(engine.screenshot().at(90, 50), IsRgb(seen.r, seen.g, seen.b));
+    picture->remove();
+    engine.display.freeRemoved();
+  }
+}
+
 TEST_F(Drawing, AMissingOrBrokenPictureOrFontIsReportedOnceAndSkipped) {
   writePicture("whole.png", 40, 40, {red});
   const std::string whole = media.read("whole.png").value();

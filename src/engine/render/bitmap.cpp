@@ -94,8 +94,10 @@ void Bitmap::turnBrightnessIntoAlpha() {
 
 void Bitmap::savePng(const std::string& path) const {
   startCodecs();
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
-                                                           width * 4, SDL_PIXELFORMAT_RGBA32));
+  Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32, width * 4,
+                                                     SDL_PIXELFORMAT_RGBA32));
+  // An opaque bitmap is saved without alpha, and loads as opaque again.
+  if (surface && opaque) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
   if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
     throw Error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
   }

@@ -35,7 +35,7 @@ struct Bitmap {
 
   // Makes white opaque and black transparent, which is how a mask is drawn.
   void turnBrightnessIntoAlpha();
-  // Throws Error.
+  // Throws Error. An opaque bitmap is saved without alpha.
   void savePng(const std::string& path) const;
 };
 

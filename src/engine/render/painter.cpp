@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/error.h"
@@ -11,6 +12,9 @@ namespace {
 
 // Deleting a texture hands its pixels back to the system, which takes up to a millisecond for every four megabytes.
 constexpr std::size_t retiredBytesPerFrame = 8 << 20;
+
+// A screen's backdrops come in two sizes: with a twin and without.
+constexpr std::size_t spareSizes = 2;
 
 constexpr int quadIndices[] = {0, 1, 2, 0, 2, 3};
 constexpr Vec2 quadCorners[] = {Anchor::topLeft, Anchor::topRight, Anchor::bottomRight, Anchor::bottomLeft};
@@ -102,7 +106,26 @@ void Painter::warmUp() {
 Painter::~Painter() = default;
 
 void Painter::retire(std::vector<std::unique_ptr<Texture>> textures) {
-  std::ranges::move(textures, std::back_inserter(retired_));
+  for (auto& texture : textures) {
+    if (texture->backdrop_) {
+      keepSpare(std::move(texture));
+    } else {
+      retired_.push_back(std::move(texture));
+    }
+  }
+}
+
+void Painter::keepSpare(std::unique_ptr<Texture> backdrop) {
+  auto& spares = spareBackdrops_;
+  if (const auto same = std::ranges::find(spares, backdrop->size(), &Texture::size); same != spares.end()) {
+    retired_.push_back(std::move(*same));
+    spares.erase(same);
+  }
+  spares.push_front(std::move(backdrop));
+  if (spares.size() > spareSizes) {
+    retired_.push_back(std::move(spares.back()));
+    spares.pop_back();
+  }
 }
 
 void Painter::begin(const Rect& viewport, Color background) {
@@ -248,7 +271,16 @@ std::unique_ptr<Texture> Painter::upload(const Bitmap& bitmap) {
 }
 
 std::unique_ptr<Texture> Painter::prepare(const Bitmap& bitmap) {
-  return create({bitmap.width, bitmap.height}, SDL_TEXTUREACCESS_STATIC, bitmap.opaque);
+  const Vec2 size{bitmap.width, bitmap.height};
+  if (const auto spare = std::ranges::find(spareBackdrops_, size, &Texture::size);
+      bitmap.opaque && spare != spareBackdrops_.end()) {
+    auto texture = std::move(*spare);
+    spareBackdrops_.erase(spare);
+    return texture;
+  }
+  auto texture = create(size, SDL_TEXTUREACCESS_STATIC, bitmap.opaque);
+  texture->backdrop_ = bitmap.opaque;
+  return texture;
 }
 
 void Painter::copyRows(Texture& texture, const Bitmap& bitmap, int first, int count) {

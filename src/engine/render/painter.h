@@ -28,6 +28,7 @@ class Texture {
   SDL_Texture* handle_;
   Vec2 size_;
   bool opaque_;
+  bool backdrop_ = false;  // An opaque picture's, which another of its size may fill again.
   mutable bool sampledNearest_ = false;
 };
 
@@ -82,7 +83,8 @@ class Painter {
   void endLayer(const Transform& toPixels, const Rect& box, const Texture* mask, Color color, Blend blend);
 
   std::unique_ptr<Texture> upload(const Bitmap& bitmap);
-  // A texture the size of the bitmap, whose rows are then copied in bands.
+  // A texture the size of the bitmap, whose rows are then copied in bands. For an opaque bitmap, that may be one of the
+  // last backdrops that went.
   std::unique_ptr<Texture> prepare(const Bitmap& bitmap);
   void copyRows(Texture& texture, const Bitmap& bitmap, int first, int count);
   std::unique_ptr<Texture> halve(const Texture& texture);
@@ -95,6 +97,7 @@ class Painter {
   struct State;
 
   std::unique_ptr<Texture> create(Vec2 size, int access, bool opaque);
+  void keepSpare(std::unique_ptr<Texture> backdrop);
   void aim();
   void warmUp();
   void sample(const Texture& texture, bool nearest);
@@ -102,6 +105,10 @@ class Painter {
   SDL_Renderer* renderer_;
   std::unique_ptr<State> state_;
   std::deque<std::unique_ptr<Texture>> retired_;
+  // Making a texture clears all of its memory, which the system hands over page by page: for a backdrop, a few
+  // milliseconds of one frame. Nearly every scene has a backdrop, all of them of one or two sizes on a screen, so the
+  // last of each size to go is kept for the next, newest first.
+  std::deque<std::unique_ptr<Texture>> spareBackdrops_;
 };
 
 }  // namespace fennel
