@@ -43,6 +43,11 @@ void ConfettiEmitter::addParticle(Group& group, Vec2 /*at*/) {
   body.setAngularVelocity(50);
   body.setGravityScale(0.4);
   spinAndRemove(*piece);
+  // A piece that has fallen well below the screen does not come back. Letting it go there spares the physics world the
+  // hundreds of pieces that a shower would otherwise leave falling out of sight for the rest of their time.
+  piece->onFrame([&node = *piece, outOfSight = app_.screen.content.y + 100] {
+    if (node.contentPosition().y > outOfSight) node.remove();
+  });
 }
 
 void BaloonEmitter::addParticle(Group& group, Vec2 /*at*/) {

@@ -226,8 +226,10 @@ TEST(SurpriseGame, TheClosingShowKeepsItsTimetable) {
   EXPECT_FALSE(soundOfTapOn("Toys/6.png"));
   EXPECT_TRUE(soundOfTapOn("Toys/1.png")) << "an icon from an earlier visit answers until the cheer";
   const int bodies = game.engine().stats().bodies;
-  game.wait(8s);
-  EXPECT_EQ(game.engine().stats().bodies - bodies, 400) << "confetti";
+  ASSERT_TRUE(game.waitUntil([&] { return game.heard("cheer.mp3") == 1; }));
+  game.wait(3s);
+  EXPECT_NEAR(game.engine().stats().bodies - bodies, 200, 2) << "two pieces of confetti every 30 ms, none yet fallen";
+  game.wait(3500ms);
   EXPECT_FALSE(soundOfTapOn("Toys/1.png"));
 
   ASSERT_TRUE(game.waitToSee("btn-home.png"));

@@ -99,13 +99,17 @@ TEST_F(Effects, GlitterFadesAndStays) {
   EXPECT_EQ(table->count(), 60);
 }
 
-TEST_F(Effects, ConfettiFallsFromAboveTheScreen) {
+TEST_F(Effects, ConfettiFallsFromAboveTheScreenAndIsLetGoBelowIt) {
+  const int bodies = engine().stats().bodies;
   app().physics.start();
   app().module<CompFx>().play_confetti(*table);
   ASSERT_EQ(shown().size(), 9u);
   for (const Sight& piece : shown()) EXPECT_LT(piece.bounds.yMax, 0);
   wait(2s);
   for (const Sight& piece : shown()) EXPECT_GT(piece.bounds.yMin, 0);
+  EXPECT_EQ(table->count(), 9);
+  EXPECT_TRUE(waitUntil([&] { return table->count() == 0; }, 5s)) << "long before the end of their minute";
+  EXPECT_EQ(engine().stats().bodies, bodies);
 }
 
 TEST_F(Effects, ThereIsOneSteamAtATime) {
