@@ -46,8 +46,10 @@ void Engine::step() {
 }
 
 void Engine::afterFrame() {
+  const bool retired = !(window_ && window_->retiring());
+  if (window_) window_->tidy();
   // Once the scene that left has gone, pictures and all, the room it took is handed back.
-  if (freeMemoryDue_ && !(window_ && window_->retiring())) {
+  if (freeMemoryDue_ && retired) {
     freeMemoryDue_ = false;
     handBackFreeMemory();
   }

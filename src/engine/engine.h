@@ -59,8 +59,8 @@ class Engine {
 
   Window& window();
   void draw();
-  // Does what can wait until a frame has been shown, in the time left before the next: once a scene that left has gone,
-  // pictures and all, hands back the room that it took.
+  // Does what can wait until a frame has been shown, in the time left before the next: deletes the next few pictures
+  // that are no longer drawn, and once a scene that left has gone, pictures and all, hands back the room that it took.
   void afterFrame();
   Bitmap screenshot();
 

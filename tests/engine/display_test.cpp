@@ -193,7 +193,7 @@ TEST_F(Drawing, AShrunkPictureIsAveragedAndAnUnusedOneIsReleased) {
   EXPECT_EQ(engine.stats().textureBytes, 0u);
 }
 
-TEST_F(Drawing, TexturesOfRemovedPicturesAreDeletedAFewMegabytesAFrame) {
+TEST_F(Drawing, TexturesOfRemovedPicturesAreDeletedAFewMegabytesAfterEachFrame) {
   std::vector<Ref<Image>> sheets;
   for (const std::string file : {"a.png", "b.png", "c.png"}) {
     writePicture(file, 1024, 1024, {red});  // Four megabytes each.
@@ -202,10 +202,12 @@ TEST_F(Drawing, TexturesOfRemovedPicturesAreDeletedAFewMegabytesAFrame) {
   engine.screenshot();
   for (const auto& sheet : sheets) sheet->remove();
   EXPECT_EQ(engine.stats().textureBytes, 0u);
-  EXPECT_TRUE(engine.window().retiring());
   engine.screenshot();
-  EXPECT_TRUE(engine.window().retiring());
   engine.screenshot();
+  EXPECT_TRUE(engine.window().retiring()) << "not while a frame is drawn";
+  engine.afterFrame();
+  EXPECT_TRUE(engine.window().retiring());
+  engine.afterFrame();
   EXPECT_FALSE(engine.window().retiring());
 }
 

@@ -10,7 +10,6 @@
 namespace fennel {
 namespace {
 
-// Deleting a texture hands its pixels back to the system, which takes up to a millisecond for every four megabytes.
 constexpr std::size_t retiredBytesPerFrame = 8 << 20;
 
 // A screen's backdrops come in two sizes: with a twin and without.
@@ -128,12 +127,16 @@ void Painter::keepSpare(std::unique_ptr<Texture> backdrop) {
   }
 }
 
-void Painter::begin(const Rect& viewport, Color background) {
-  // About a millisecond and a half.
-  copyAllowance = 3 << 20;
+void Painter::tidy() {
   for (std::size_t deleted = 0; !retired_.empty() && deleted < retiredBytesPerFrame; retired_.pop_front()) {
     deleted += retired_.front()->bytes();
   }
+  leftovers_.clear();
+}
+
+void Painter::begin(const Rect& viewport, Color background) {
+  // About a millisecond and a half.
+  copyAllowance = 3 << 20;
   state_->targets.assign(1, {nullptr, {}, rounded(viewport)});
   aim();
 
@@ -280,6 +283,8 @@ std::unique_ptr<Texture> Painter::prepare(const Bitmap& bitmap) {
   }
   auto texture = create(size, SDL_TEXTUREACCESS_STATIC, bitmap.opaque);
   texture->backdrop_ = bitmap.opaque;
+  // The driver clears a new texture, and the system hands it fresh pages: about as much work as copying into it.
+  copyAllowance -= std::min(texture->bytes(), copyAllowance);
   return texture;
 }
 

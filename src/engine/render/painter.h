@@ -84,14 +84,23 @@ class Painter {
 
   std::unique_ptr<Texture> upload(const Bitmap& bitmap);
   // A texture the size of the bitmap, whose rows are then copied in bands. For an opaque bitmap, that may be one of the
-  // last backdrops that went.
+  // last backdrops that went; a new one takes from `copyAllowance` as if it were copied.
   std::unique_ptr<Texture> prepare(const Bitmap& bitmap);
   void copyRows(Texture& texture, const Bitmap& bitmap, int first, int count);
   std::unique_ptr<Texture> halve(const Texture& texture);
-  // Deletes these textures a few at a time, from the next `begin` on, so that a scene that leaves does not stall a
-  // frame with all of its pictures.
+  // Deletes these textures a few at a time, from the next `tidy` on, so that a scene that leaves does not stall a frame
+  // with all of its pictures.
   void retire(std::vector<std::unique_ptr<Texture>> textures);
   bool retiring() const { return !retired_.empty(); }
+  // A hurried frame keeps this until the next `tidy`, so that its memory is not handed back in the middle of the frame.
+  // Any other lets go of it at once, so that a scene that starts with all of its pictures does not hold all of their
+  // decoded pixels together.
+  void throwAway(std::shared_ptr<const void> leftover) {
+    if (hurried) leftovers_.push_back(std::move(leftover));
+  }
+  // Deletes the next few retired textures, and lets go of what was thrown away. Handing memory back to the system
+  // takes up to a millisecond for every four megabytes, which is best spent after a frame has been shown.
+  void tidy();
 
  private:
   struct State;
@@ -105,6 +114,7 @@ class Painter {
   SDL_Renderer* renderer_;
   std::unique_ptr<State> state_;
   std::deque<std::unique_ptr<Texture>> retired_;
+  std::vector<std::shared_ptr<const void>> leftovers_;
   // Making a texture clears all of its memory, which the system hands over page by page: for a backdrop, a few
   // milliseconds of one frame. Nearly every scene has a backdrop, all of them of one or two sizes on a screen, so the
   // last of each size to go is kept for the next, newest first.

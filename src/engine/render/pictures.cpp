@@ -64,7 +64,14 @@ void Picture::upload(Painter& painter) {
 }
 
 void Picture::uploadIfDecoded(Painter& painter, std::size_t bytes) {
-  if (decoding_ && decoding_->done) copy(painter, bytes);
+  if (!decoding_ || !decoding_->done) return;
+  if (levels_.empty() && decoding_->bitmap) makeTexture(painter);
+  if (painter.copyAllowance > 0) copy(painter, std::min(bytes, painter.copyAllowance));
+}
+
+void Picture::makeTexture(Painter& painter) {
+  levels_.push_back(painter.prepare(*decoding_->bitmap));
+  painter_ = &painter;
 }
 
 std::size_t Picture::bytesToCopy() const {
@@ -78,10 +85,7 @@ void Picture::copy(Painter& painter, std::size_t bytes) {
     decoding_ = nullptr;
     return journal_.missing(file());
   }
-  if (levels_.empty()) {
-    levels_.push_back(painter.prepare(*bitmap));
-    painter_ = &painter;
-  }
+  if (levels_.empty()) makeTexture(painter);
   const std::size_t rowBytes = static_cast<std::size_t>(bitmap->width) * 4;
   const int rows = static_cast<int>(
       std::min<std::size_t>(bitmap->height - rowsCopied_, bytes / std::max<std::size_t>(rowBytes, 1) + 1));
@@ -89,7 +93,7 @@ void Picture::copy(Painter& painter, std::size_t bytes) {
   painter.copyAllowance -= std::min(rows * rowBytes, painter.copyAllowance);
   if ((rowsCopied_ += rows) == bitmap->height) {
     paintedPart_ = (bitmap->painted.grown(smoothingMargin) / levels_[0]->size()).clipped(wholeTexture);
-    decoding_ = nullptr;
+    painter.throwAway(std::exchange(decoding_, nullptr));
   }
 }
 

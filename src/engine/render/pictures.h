@@ -53,6 +53,7 @@ class Picture {
 
   // Decodes and copies whatever is left.
   void upload(Painter& painter);
+  void makeTexture(Painter& painter);
   // Copies the next rows, about this many bytes of them, out of the painter's `copyAllowance`.
   void copy(Painter& painter, std::size_t bytes);
   std::size_t bytesToCopy() const;

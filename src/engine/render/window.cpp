@@ -90,6 +90,10 @@ SDL_Window* Window::opened() {
 
 bool Window::retiring() const { return painter_ && painter_->retiring(); }
 
+void Window::tidy() {
+  if (painter_) painter_->tidy();
+}
+
 Painter& Window::painter() {
   if (painter_) return *painter_;
   renderer_ = SDL_CreateRenderer(opened(), -1, options_.mode == Mode::offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);

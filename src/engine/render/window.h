@@ -38,6 +38,8 @@ class Window {
   Painter& painter();
   // Whether textures that are no longer drawn are still to be deleted.
   bool retiring() const;
+  // After a frame has been shown.
+  void tidy();
   void present();
   Bitmap readPixels();
 
