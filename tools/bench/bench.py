@@ -38,10 +38,16 @@ def against(value, floor, goal):
 def main():
     starts = [(run(*FLOOR, "1")["start"], run(*GAME, "home", "1")["start"]) for _ in range(9)]
     floor_start, start = (statistics.median(column) for column in zip(*starts))
-    floor, home, tour = run(*FLOOR, "2000"), run(*GAME, "home", "600"), run(*GAME, "tour")
+    # The machine's speed drifts over the twelve minutes of the tour, so that the floor is timed before and after it.
+    before, home, tour, after = run(*FLOOR, "2000"), run(*GAME, "home", "600"), run(*GAME, "tour"), run(*FLOOR, "2000")
+    floor = {
+        "memory": statistics.mean((before["memory"], after["memory"])),
+        "frames": {"floor": [statistics.mean(pair) for pair in zip(before["frames"]["floor"], after["frames"]["floor"])]},
+    }
     _, median, *_ = floor["frames"]["floor"]
 
     print("Multiples of the floor; ! marks a missed goal.\n")
+    print(f"floor's median frame, ms  {before['frames']['floor'][1]:7.1f} before the tour, {after['frames']['floor'][1]:.1f} after")
     print(f"start to first frame, ms  {against(start, floor_start, 1.5)} floor {floor_start:.0f}, goal 1.5x")
     print(f"peak memory at home, MiB  {against(home['memory'], floor['memory'], 1.5)} floor {floor['memory']:.0f}, goal 1.5x")
     print(f"peak memory on tour, MiB  {against(tour['memory'], floor['memory'], 2)} goal 2x")
