@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/render/window.h"
 #include "rig.h"
 
@@ -180,6 +182,43 @@ TEST(Pictures, ATwinIsDrawnAtTheBaseFilesSizeAndATrimmedFrameAtItsUntrimmedSize)
     EXPECT_EQ(shot.at(35 * scale, 5 * scale), drawn);
     EXPECT_EQ(shot.at(20 * scale, 20 * scale), dark);
   }
+}
+
+// A game that draws every frame decodes its pictures on other threads, ahead of their drawing.
+TEST_F(Drawing, AHurriedFrameKeepsDecodingAFewFramesAheadOfItsCopyingAndAnyOtherWaitsForAll) {
+  constexpr int count = 8;
+  constexpr std::size_t pictureBytes = 1024 * 1024 * 4;
+  for (int i = 0; i < count; ++i) writePicture(fmt::format("{}.png", i), 1024, 1024, {red});
+  Window window({.mode = Window::Mode::offscreen, .size = Vec2{100, 100}});
+  Painter& painter = window.painter();
+  Pictures pictures(engine.media, engine.journal, {.decodeAhead = true});
+  std::vector<std::shared_ptr<Picture>> loaded;
+  const auto frame = [&](bool hurried) {
+    painter.hurried = hurried;
+    painter.begin({0, 0, 100, 100}, Color{});
+    pictures.uploadAhead(painter);
+    int shown = 0;
+    for (const auto& picture : loaded) shown += picture->texture(painter, {10, 10}) != nullptr;
+    window.tidy();
+    return shown;
+  };
+  // The game's first frame waits for all of its pictures, which are all decoded at once.
+  for (int i = 0; i < count / 2; ++i) loaded.push_back(pictures.load(fmt::format("{}.png", i)));
+  EXPECT_EQ(pictures.bytesAhead(), count / 2 * pictureBytes);
+  EXPECT_EQ(frame(false), count / 2);
+
+  for (int i = count / 2; i < count; ++i) loaded.push_back(pictures.load(fmt::format("{}.png", i)));
+  const std::size_t mostAhead = pictures.bytesAhead();
+  EXPECT_GE(mostAhead, pictureBytes);
+  EXPECT_LT(mostAhead, count / 2 * pictureBytes);
+  // Copying the four takes more than five frames.
+  for (int i = 0; i < 5; ++i) {
+    // One not yet decoded is left out rather than decoded in the middle of the frame.
+    EXPECT_LT(frame(true), count);
+    EXPECT_LE(pictures.bytesAhead(), mostAhead);
+  }
+  EXPECT_EQ(frame(false), count);
+  EXPECT_EQ(pictures.bytesAhead(), 0u);
 }
 
 TEST_F(Drawing, AShrunkPictureIsAveragedAndAnUnusedOneIsReleased) {

@@ -12,7 +12,7 @@ std::size_t heapBytesInUse() {
 void shareOneHeap() {
   constexpr int smallestBackdrop = 4 << 20;
   mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, smallestBackdrop);
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
   mallopt(M_TRIM_THRESHOLD, 4 * smallestBackdrop);
 }
 

@@ -7,9 +7,10 @@ namespace fennel {
 // What the program has allocated and not yet freed.
 std::size_t heapBytesInUse();
 
-// Has every thread allocate from one heap, in which the room of one picture is used again for the next. Left to itself,
-// the allocator either keeps such room once for each thread or asks the system for it anew, which stalls a frame.
-// Backdrops and large sheets, which come and go only with their scenes, are still handed back at once.
+// Has every thread allocate from one heap, rather than each from its own, and take the pixels of pictures, decoded or
+// drawn, straight from the system, which has them back as soon as they are freed. In the heap, a picture decoded for a
+// few frames would leave room between the textures that outlast it, room that the system cannot take back: ten
+// megabytes by the end of an egg game.
 void shareOneHeap();
 void handBackFreeMemory();
 

@@ -20,6 +20,11 @@ constexpr double smoothingMargin = 8;
 // that a hurried frame has to show.
 constexpr std::size_t bandBytes = 3 << 19;
 
+// A frame that does not wait for pictures copies a few megabytes of them. Decoding more than a few frames' worth ahead
+// of that would only hold their pixels twice over: a scene that slides in would have all of its pictures decoded at
+// once, beside both scenes' textures.
+constexpr std::size_t mostBytesAhead = 12 << 20;
+
 std::string twinOf(std::string file) { return file.insert(std::min(file.rfind('.'), file.size()), "-hd"); }
 
 }  // namespace
@@ -42,8 +47,8 @@ struct Picture::Decoding {
   std::optional<Bitmap> bitmap;
 };
 
-Picture::Picture(Source source, Use use, double screenHeight, Journal& journal)
-    : source_(std::move(source)), journal_(journal) {
+Picture::Picture(Source source, Use use, double screenHeight, bool decodedAhead, Journal& journal)
+    : source_(std::move(source)), journal_(journal), decodedAhead_(decodedAhead) {
   if (!missing()) decoding_.reset(new Decoding{source_.path, use, screenHeight});
 }
 
@@ -52,7 +57,6 @@ Picture::~Picture() {
 }
 
 void Picture::decodeOn(Workers& workers) {
-  decodingAhead_ = true;
   workers.add([wanted = std::weak_ptr(decoding_)] {
     if (const auto decoding = wanted.lock()) decoding->run();
   });
@@ -100,7 +104,7 @@ void Picture::copy(Painter& painter, std::size_t bytes) {
 const Texture* Picture::texture(Painter& painter, Vec2 shownPixels) {
   if (decoding_) {
     const bool waits = !decoding_->done || bytesToCopy() > painter.copyAllowance;
-    if (!(painter.hurried && decodingAhead_ && waits)) upload(painter);
+    if (!(painter.hurried && decodedAhead_ && waits)) upload(painter);
   }
   // A texture is drawn only once all of it has been copied.
   if (decoding_ || levels_.empty()) return nullptr;
@@ -124,22 +128,47 @@ Pictures::~Pictures() = default;
 std::shared_ptr<Picture> Pictures::load(std::string_view file, Picture::Use use) {
   Entry& entry = find(file);
   if (auto picture = entry.inUse[use].lock()) return picture;
-  auto picture = std::make_shared<Picture>(entry.source, use, options_.screenHeight, journal_);
+  auto picture = std::make_shared<Picture>(entry.source, use, options_.screenHeight, decoders_ != nullptr, journal_);
   entry.inUse[use] = picture;
-  if (decoders_) {
-    picture->decodeOn(*decoders_);
-    ahead_.push_back(picture);
+  if (decoders_ && picture->awaitsUpload()) {
+    waiting_.push_back(picture);
+    // The game's first frame waits for all of its pictures.
+    decodeAhead(drawn_ ? mostBytesAhead : std::numeric_limits<std::size_t>::max());
   }
   return picture;
 }
 
 void Pictures::uploadAhead(Painter& painter) {
-  std::erase_if(ahead_, [](const auto& held) { return held.expired() || !held.lock()->awaitsUpload(); });
+  drawn_ = true;
   for (const auto& held : ahead_) {
     const std::size_t band = std::min(bandBytes, painter.copyAllowance);
-    if (band == 0) return;
-    held.lock()->uploadIfDecoded(painter, band);
+    if (band == 0) break;
+    if (const auto picture = held.lock()) picture->uploadIfDecoded(painter, band);
   }
+  // A frame that waits for its pictures is best served by every decoder at once.
+  decodeAhead(painter.hurried ? mostBytesAhead : std::numeric_limits<std::size_t>::max());
+}
+
+void Pictures::decodeAhead(std::size_t mostBytes) {
+  std::erase_if(ahead_, [](const auto& held) { return held.expired() || !held.lock()->awaitsUpload(); });
+  std::size_t held = bytesAhead();
+  while (!waiting_.empty() && held < mostBytes) {
+    const auto picture = waiting_.front().lock();
+    waiting_.pop_front();
+    // A frame that waited for it may have decoded it already.
+    if (!picture || !picture->awaitsUpload()) continue;
+    picture->decodeOn(*decoders_);
+    ahead_.push_back(picture);
+    held += picture->bytes();
+  }
+}
+
+std::size_t Pictures::bytesAhead() const {
+  std::size_t bytes = 0;
+  for (const auto& held : ahead_) {
+    if (const auto picture = held.lock(); picture && picture->awaitsUpload()) bytes += picture->bytes();
+  }
+  return bytes;
 }
 
 std::size_t Pictures::bytesInUse() const {

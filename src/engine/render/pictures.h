@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -28,7 +29,8 @@ class Picture {
   };
   enum class Use { colours, mask };
 
-  Picture(Source source, Use use, double screenHeight, Journal& journal);
+  // A picture decoded ahead is left out of a hurried frame until it has been decoded, whether or not that has begun.
+  Picture(Source source, Use use, double screenHeight, bool decodedAhead, Journal& journal);
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
   ~Picture();
@@ -61,7 +63,7 @@ class Picture {
   Source source_;
   Journal& journal_;
   std::shared_ptr<Decoding> decoding_;
-  bool decodingAhead_ = false;
+  bool decodedAhead_;
   Rect paintedPart_ = wholeTexture;
   int rowsCopied_ = 0;
   std::vector<std::unique_ptr<Texture>> levels_;  // Each half the size of the one before, so that nothing shimmers.
@@ -79,8 +81,10 @@ class Pictures {
   bool usesTwins() const { return options_.useTwins; }
   std::size_t bytesInUse() const;
   // Uploads a band of the pictures that have been decoded ahead, so that a scene's pictures do not all burden one
-  // frame.
+  // frame, and hands more to the decoders.
   void uploadAhead(Painter& painter);
+  // Of the pictures handed to the decoders and not yet copied.
+  std::size_t bytesAhead() const;
 
  private:
   struct Entry {
@@ -90,13 +94,16 @@ class Pictures {
 
   Entry& find(std::string_view file);
   Picture::Source locate(const std::string& file) const;
+  void decodeAhead(std::size_t mostBytes);
 
   const Folder& media_;
   Journal& journal_;
   PictureOptions options_;
   std::map<std::string, Entry, std::less<>> entries_;
+  std::deque<std::weak_ptr<Picture>> waiting_;  // For the decoders, oldest first.
   std::vector<std::weak_ptr<Picture>> ahead_;
   std::unique_ptr<Workers> decoders_;
+  bool drawn_ = false;
 };
 
 }  // namespace fennel
