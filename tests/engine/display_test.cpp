@@ -221,14 +221,24 @@ TEST_F(Drawing, AHurriedFrameKeepsDecodingAFewFramesAheadOfItsCopyingAndAnyOther
   EXPECT_EQ(pictures.bytesAhead(), 0u);
 }
 
-TEST_F(Drawing, AShrunkPictureIsAveragedAndAnUnusedOneIsReleased) {
+TEST_F(Drawing, AShrunkPictureIsAveragedAndAnUnusedOneIsReleasedOnceTheEventIsOver) {
   std::vector<Pixel> comb(256, dark);
   for (std::size_t i = 0; i < comb.size(); i += 8) comb[i] = bright;
   writePicture("comb.png", 256, 256, comb);
-  const auto image = stage.addImage("comb.png", {.size = Vec2{32, 32}, .at = middle});
+  auto image = stage.addImage("comb.png", {.size = Vec2{32, 32}, .at = middle});
   EXPECT_THAT(engine.screenshot().at(50, 50), IsRgb(32, 32, 32));
   EXPECT_EQ(engine.stats().textureBytes, 256u * 256 * 4);
+
+  // One made in its place in the same event shares it, decoded and copied.
+  const std::weak_ptr<Picture> decoded = engine.display.pictures.load("comb.png");
   image->remove();
+  image = stage.addImage("comb.png", {.size = Vec2{32, 32}, .at = middle});
+  engine.display.freeRemoved();
+  EXPECT_FALSE(decoded.expired());
+
+  image->remove();
+  EXPECT_EQ(engine.stats().textureBytes, 256u * 256 * 4);
+  engine.display.freeRemoved();
   EXPECT_EQ(engine.stats().textureBytes, 0u);
 }
 
@@ -240,6 +250,7 @@ TEST_F(Drawing, TexturesOfRemovedPicturesAreDeletedAFewMegabytesAfterEachFrame) 
   }
   engine.screenshot();
   for (const auto& sheet : sheets) sheet->remove();
+  engine.display.freeRemoved();
   EXPECT_EQ(engine.stats().textureBytes, 0u);
   engine.screenshot();
   engine.screenshot();

@@ -55,6 +55,7 @@ int Display::nodeCount() const { return descendantsOf(*stage_); }
 
 void Display::freeRemoved() {
   while (!removed_.empty()) std::exchange(removed_, {}).clear();
+  letGo_.clear();
 }
 
 }  // namespace fennel

@@ -38,10 +38,14 @@ class Display {
 
   // A removed node's memory stays until the event that removed it is over.
   void bury(Node& node) { removed_.emplace_back(node); }
+  // So does a picture that a removed node lets go of, so that a node made in its place shares it: a chart that is
+  // drawn anew every second does not decode its mask every second.
+  void letGo(std::shared_ptr<Picture> picture) { letGo_.push_back(std::move(picture)); }
   void freeRemoved();
 
  private:
   std::vector<Ref<Node>> removed_;
+  std::vector<std::shared_ptr<Picture>> letGo_;
   Ref<Group> stage_;
 };
 

@@ -73,8 +73,9 @@ void Group::removeChildren() {
 void Group::retire() {
   Node::retire();
   removeChildren();
+  for (auto& picture : preloaded_) display().letGo(std::move(picture));
   preloaded_.clear();
-  mask_.reset();
+  display().letGo(std::move(mask_));
 }
 
 void Group::attach(Node& node, int index) {

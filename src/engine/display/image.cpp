@@ -34,6 +34,8 @@ Image::Image(Group& parent, SheetFrame frame) : Image(parent, frame.sheet->file)
   box_ = Rect::centred(frame_.record().size);
 }
 
+void Image::onRemoved() { display().letGo(std::move(picture_)); }
+
 void Image::showFrame(int number) {
   const Vec2 before = frame_.record().size;
   frame_.number = number;

@@ -20,7 +20,7 @@ class Image : public Leaf {
 
  protected:
   void showFrame(int number);
-  void onRemoved() override { picture_.reset(); }
+  void onRemoved() override;
 
   SheetFrame frame_;
 

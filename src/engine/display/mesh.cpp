@@ -15,6 +15,8 @@ Mesh::Mesh(Group& parent, std::string_view file, Geometry geometry)
   box_ = Rect::around(geometry_.vertices);
 }
 
+void Mesh::onRemoved() { display().letGo(std::move(picture_)); }
+
 void Mesh::paint(Painter& painter, const Transform& toPixels, double opacity) {
   if (!painter.sees(toPixels.around(box()))) return;
   const Vec2 wholeInPixels = box_.size() / Rect::around(geometry_.uvs).size() * toPixels.magnification();

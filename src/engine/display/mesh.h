@@ -28,7 +28,7 @@ class Mesh : public Leaf {
 
  private:
   Rect box() const override { return Rect::around(geometry_.vertices); }
-  void onRemoved() override { picture_.reset(); }
+  void onRemoved() override;
 
   std::string file_;
   std::shared_ptr<Picture> picture_;

@@ -175,8 +175,8 @@ void Shape::stroke(double width, Color color, std::string_view brush) {
 Leaf::Look Shape::look() const { return {.kind = "shape", .file = picture_ ? picture_->file() : ""}; }
 
 void Shape::onRemoved() {
-  picture_.reset();
-  brush_.reset();
+  display().letGo(std::move(picture_));
+  display().letGo(std::move(brush_));
 }
 
 void Shape::paint(Painter& painter, const Transform& toPixels, double opacity) {
