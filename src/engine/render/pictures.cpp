@@ -24,6 +24,7 @@ constexpr std::size_t bandBytes = 3 << 19;
 // of that would only hold their pixels twice over: a scene that slides in would have all of its pictures decoded at
 // once, beside both scenes' textures.
 constexpr std::size_t mostBytesAhead = 12 << 20;
+constexpr std::size_t allAtOnce = std::numeric_limits<std::size_t>::max();
 
 std::string twinOf(std::string file) { return file.insert(std::min(file.rfind('.'), file.size()), "-hd"); }
 
@@ -133,7 +134,7 @@ std::shared_ptr<Picture> Pictures::load(std::string_view file, Picture::Use use)
   if (decoders_ && picture->awaitsUpload()) {
     waiting_.push_back(picture);
     // The game's first frame waits for all of its pictures.
-    decodeAhead(drawn_ ? mostBytesAhead : std::numeric_limits<std::size_t>::max());
+    decodeAhead(drawn_ ? mostBytesAhead : allAtOnce);
   }
   return picture;
 }
@@ -146,7 +147,7 @@ void Pictures::uploadAhead(Painter& painter) {
     if (const auto picture = held.lock()) picture->uploadIfDecoded(painter, band);
   }
   // A frame that waits for its pictures is best served by every decoder at once.
-  decodeAhead(painter.hurried ? mostBytesAhead : std::numeric_limits<std::size_t>::max());
+  decodeAhead(painter.hurried ? mostBytesAhead : allAtOnce);
 }
 
 void Pictures::decodeAhead(std::size_t mostBytes) {
