@@ -185,6 +185,28 @@ TEST(Pictures, ATwinIsDrawnAtTheBaseFilesSizeAndATrimmedFrameAtItsUntrimmedSize)
 }
 
 // A game that draws every frame decodes its pictures on other threads, ahead of their drawing.
+// Only the ends of a file are read, unless a JPEG's frame header lies further in.
+TEST(Pictures, ASizeIsReadWithoutDecodingAndOnlyAWholeFileHasOne) {
+  const auto twoBytes = [](unsigned value) {
+    return std::string{static_cast<char>(value >> 8), static_cast<char>(value)};
+  };
+  const std::string start = "\xff\xd8", end = "\xff\xd9";
+  const std::string longComment = "\xff\xfe" + twoBytes(65535) + std::string(65533, 'c');
+  const std::string frame =
+      "\xff\xc0" + twoBytes(17) + '\x08' + twoBytes(300) + twoBytes(200) + std::string(10, '\x01');
+  ScratchFolder folder;
+  for (const auto& [bytes, size] : std::vector<std::pair<std::string, std::optional<Vec2>>>{
+           {start + frame + end, Vec2{200, 300}},
+           {start + longComment + longComment + frame + end, Vec2{200, 300}},
+           {start + longComment + longComment + frame, std::nullopt},
+           {start + longComment + end, std::nullopt},
+       }) {
+    replaceFile(folder.path("a.jpg"), bytes);
+    EXPECT_EQ(Bitmap::measure(folder.path("a.jpg")), size) << bytes.size();
+  }
+  EXPECT_EQ(Bitmap::measure(folder.path("none.jpg")), std::nullopt);
+}
+
 TEST_F(Drawing, AHurriedFrameKeepsDecodingAFewFramesAheadOfItsCopyingAndAnyOtherWaitsForAll) {
   constexpr int count = 8;
   constexpr std::size_t pictureBytes = 1024 * 1024 * 4;

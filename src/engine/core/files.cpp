@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -25,10 +27,36 @@ class OpenFile {
   }
 
   bool read(std::string& content) const {
-    char block[16384];
-    ssize_t count = 0;
-    while (descriptor_ >= 0 && (count = ::read(descriptor_, block, sizeof block)) > 0) content.append(block, count);
-    return descriptor_ >= 0 && count == 0;
+    const auto expected = size();
+    if (!expected) return false;
+    // The file may yet grow or shrink as it is read.
+    content.resize(*expected + 1);
+    std::size_t filled = 0;
+    for (ssize_t count = 1; count > 0; filled += count) {
+      if (filled == content.size()) content.resize(2 * content.size());
+      count = ::read(descriptor_, content.data() + filled, content.size() - filled);
+      if (count < 0) return false;
+    }
+    content.resize(filled);
+    return true;
+  }
+
+  // Up to `length` bytes from `offset` on.
+  bool readAt(std::string& content, std::size_t offset, std::size_t length) const {
+    content.resize(length);
+    std::size_t filled = 0;
+    for (ssize_t count = 1; count > 0 && filled < length; filled += count) {
+      count = ::pread(descriptor_, content.data() + filled, length - filled, static_cast<off_t>(offset + filled));
+      if (count < 0) return false;
+    }
+    content.resize(filled);
+    return true;
+  }
+
+  std::optional<std::size_t> size() const {
+    struct stat status {};
+    if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0) return std::nullopt;
+    return static_cast<std::size_t>(status.st_size);
   }
 
   bool write(std::string_view content) const {
@@ -58,6 +86,19 @@ std::optional<std::string> readFile(const std::string& path) {
   std::string content;
   if (!OpenFile(path, O_RDONLY).read(content)) return std::nullopt;
   return content;
+}
+
+std::optional<FileEnds> readEnds(const std::string& path, std::size_t headBytes, std::size_t tailBytes) {
+  const OpenFile file(path, O_RDONLY);
+  FileEnds ends;
+  const auto size = file.size();
+  if (!size) return std::nullopt;
+  ends.size = *size;
+  const std::size_t tailFrom = ends.size - std::min(tailBytes, ends.size);
+  if (!file.readAt(ends.head, 0, headBytes) || !file.readAt(ends.tail, tailFrom, ends.size - tailFrom)) {
+    return std::nullopt;
+  }
+  return ends;
 }
 
 void replaceFile(const std::string& path, std::string_view content) {

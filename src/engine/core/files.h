@@ -9,6 +9,14 @@ namespace fennel {
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::string& path);
 
+// The first bytes and the last bytes of a file, which overlap when it is short, without reading what lies between.
+struct FileEnds {
+  std::string head, tail;
+  std::size_t size = 0;
+};
+// Nothing when the file cannot be read.
+std::optional<FileEnds> readEnds(const std::string& path, std::size_t headBytes, std::size_t tailBytes);
+
 // Replaces the file so that a crash or a power cut leaves either the old or the new content. Throws Error.
 void replaceFile(const std::string& path, std::string_view content);
 

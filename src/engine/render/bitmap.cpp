@@ -26,13 +26,14 @@ unsigned bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
   return value;
 }
 
-std::optional<Vec2> measurePng(std::string_view bytes) {
-  if (bytes.size() < 45 || !bytes.ends_with("IEND\xae\x42\x60\x82")) return std::nullopt;
-  return Vec2{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
-}
+// Where a file's size can be read: a PNG's header comes first, and a JPEG's frame header nearly always lies within
+// its first few kilobytes. A file is whole when it ends as its kind must.
+constexpr std::size_t headerBytes = 64 << 10;
+constexpr std::string_view pngStart = "\x89PNG", pngEnd = "IEND\xae\x42\x60\x82";
+constexpr std::string_view jpegStart = "\xff\xd8", jpegEnd = "\xff\xd9";
+constexpr std::size_t smallestPng = 45;
 
-std::optional<Vec2> measureJpeg(std::string_view bytes) {
-  if (!bytes.ends_with("\xff\xd9")) return std::nullopt;
+std::optional<Vec2> jpegFrameSize(std::string_view bytes) {
   for (std::size_t at = 2; at + 9 < bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
     const unsigned marker = bigEndian(bytes, at, 2);
     const bool startsFrame = marker >= 0xffc0 && marker <= 0xffc2;
@@ -81,10 +82,16 @@ std::optional<Bitmap> Bitmap::decode(const std::string& path, double screenHeigh
 }
 
 std::optional<Vec2> Bitmap::measure(const std::string& path) {
-  const std::string bytes = readFile(path).value_or("");
-  if (bytes.starts_with("\x89PNG")) return measurePng(bytes);
-  if (bytes.starts_with("\xff\xd8")) return measureJpeg(bytes);
-  return std::nullopt;
+  const auto ends = readEnds(path, headerBytes, pngEnd.size());
+  if (!ends) return std::nullopt;
+  const auto& [head, tail, size] = *ends;
+  if (head.starts_with(pngStart)) {
+    if (size < smallestPng || tail != pngEnd) return std::nullopt;
+    return Vec2{bigEndian(head, 16, 4), bigEndian(head, 20, 4)};
+  }
+  if (!head.starts_with(jpegStart) || !tail.ends_with(jpegEnd)) return std::nullopt;
+  if (const auto frame = jpegFrameSize(head); frame || size == head.size()) return frame;
+  return jpegFrameSize(readFile(path).value_or(""));
 }
 
 void Bitmap::turnBrightnessIntoAlpha() {
