@@ -87,6 +87,8 @@ void EggGame::addLayers() {
   panel_ = addImage("Assets/Images/UI/pannel.png", {.size = panelSize, .at = {cx, panelY}, .alpha = 0});
   panel_->xScale = setup_.panelXScale;
   collection_ = add<Collection>(app_, params_.eggWrapsTop.value_or(drawEggs()), params_.toysTable.value_or(drawToys()));
+  // Decoded as the scene comes in, so that no egg's arrival waits for its toy.
+  for (int egg = 0; egg < eggsPerGame; ++egg) preload(toyPicture(collection_->toy(egg)));
   playLayer_ = addGroup();
   const double band = app_.grayRect->height();
   balloons_ =

@@ -1,4 +1,5 @@
 #include "catalogue/gamedata.h"
+#include "eggs/collection.h"
 #include "support/egg_player.h"
 #include "support/shows_through.h"
 
@@ -92,6 +93,17 @@ TEST(SurpriseGame, IsPlayedPatientlyOrDrummingOnEveryScreenAndAgainAfterNext) {
     }
     EXPECT_TRUE(game.waitForScene("mainMenu"));
   }
+}
+
+TEST(SurpriseGame, HoldsEveryToyFromTheStartSoThatNoEggWaitsForIt) {
+  Surprise game;
+  game.wait(1s);
+  EXPECT_THAT(game.allFrom("/Toys/"), IsEmpty());
+  for (int egg = 1; egg <= eggsPerGame; ++egg) {
+    const std::weak_ptr<Picture> toy = game.engine().display.pictures.load(toyPicture(std::to_string(egg) + ".png"));
+    EXPECT_FALSE(toy.expired()) << egg;
+  }
+  EXPECT_EQ(game.engine().display.pictures.load(toyPicture("7.png")).use_count(), 1);
 }
 
 TEST(SurpriseGame, TenTapsUncoverTheToyAndThoseDuringAnAnimationAreDropped) {
