@@ -16,6 +16,10 @@ constexpr double mostShrinking = 1.7;
 // How many texels a picture's edge spreads when it is shown small.
 constexpr double smoothingMargin = 8;
 
+// What is copied ahead in one frame of pictures that have been decoded: the rest of the frame's allowance is for those
+// that a hurried frame has to show.
+constexpr std::size_t bandBytes = 3 << 19;
+
 // A frame that does not wait for pictures copies a few megabytes of them. Decoding more than a few frames' worth ahead
 // of that would only hold their pixels twice over: a scene that slides in would have all of its pictures decoded at
 // once, beside both scenes' textures.
@@ -64,10 +68,10 @@ void Picture::upload(Painter& painter) {
   copy(painter, std::numeric_limits<std::size_t>::max());
 }
 
-void Picture::uploadIfDecoded(Painter& painter) {
+void Picture::uploadIfDecoded(Painter& painter, std::size_t bytes) {
   if (!decoding_ || !decoding_->done) return;
   if (levels_.empty() && decoding_->bitmap) makeTexture(painter);
-  if (painter.copyAllowance > 0) copy(painter, painter.copyAllowance);
+  if (painter.copyAllowance > 0) copy(painter, std::min(bytes, painter.copyAllowance));
 }
 
 void Picture::makeTexture(Painter& painter) {
@@ -138,8 +142,9 @@ std::shared_ptr<Picture> Pictures::load(std::string_view file, Picture::Use use)
 void Pictures::uploadAhead(Painter& painter) {
   drawn_ = true;
   for (const auto& held : ahead_) {
-    if (painter.copyAllowance == 0) break;
-    if (const auto picture = held.lock()) picture->uploadIfDecoded(painter);
+    const std::size_t band = std::min(bandBytes, painter.copyAllowance);
+    if (band == 0) break;
+    if (const auto picture = held.lock()) picture->uploadIfDecoded(painter, band);
   }
   // A frame that waits for its pictures is best served by every decoder at once.
   decodeAhead(painter.hurried ? mostBytesAhead : allAtOnce);

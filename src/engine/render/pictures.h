@@ -47,8 +47,8 @@ class Picture {
 
   void decodeOn(Workers& workers);
   bool awaitsUpload() const { return decoding_ != nullptr; }
-  // Copies rows of a decoded picture to its texture, as many as the painter's `copyAllowance` leaves room for.
-  void uploadIfDecoded(Painter& painter);
+  // Copies rows of a decoded picture to its texture, about this many bytes of them.
+  void uploadIfDecoded(Painter& painter, std::size_t bytes);
 
  private:
   struct Decoding;
@@ -80,8 +80,8 @@ class Pictures {
   Vec2 naturalSize(std::string_view file) { return find(file).source.size; }
   bool usesTwins() const { return options_.useTwins; }
   std::size_t bytesInUse() const;
-  // Uploads what the frame's copying allowance leaves room for of the pictures that have been decoded ahead, oldest
-  // first, so that a scene's pictures do not all burden one frame, and hands more to the decoders.
+  // Uploads a band of the pictures that have been decoded ahead, so that a scene's pictures do not all burden one
+  // frame, and hands more to the decoders.
   void uploadAhead(Painter& painter);
   // Of the pictures handed to the decoders and not yet copied.
   std::size_t bytesAhead() const;
