@@ -184,7 +184,6 @@ TEST(Pictures, ATwinIsDrawnAtTheBaseFilesSizeAndATrimmedFrameAtItsUntrimmedSize)
   }
 }
 
-// A game that draws every frame decodes its pictures on other threads, ahead of their drawing.
 // Only the ends of a file are read, unless a JPEG's frame header lies further in.
 TEST(Pictures, ASizeIsReadWithoutDecodingAndOnlyAWholeFileHasOne) {
   const auto twoBytes = [](unsigned value) {
@@ -207,6 +206,7 @@ TEST(Pictures, ASizeIsReadWithoutDecodingAndOnlyAWholeFileHasOne) {
   EXPECT_EQ(Bitmap::measure(folder.path("none.jpg")), std::nullopt);
 }
 
+// A game that draws every frame decodes its pictures on other threads, ahead of their drawing.
 TEST_F(Drawing, AHurriedFrameKeepsDecodingAFewFramesAheadOfItsCopyingAndAnyOtherWaitsForAll) {
   constexpr int count = 8;
   constexpr std::size_t pictureBytes = 1024 * 1024 * 4;
