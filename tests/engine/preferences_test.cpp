@@ -1,9 +1,11 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "rig.h"
 
@@ -45,17 +47,54 @@ TEST_F(Stored, AFileThatCannotBeReadIsKeptAside) {
   }
 }
 
+// None of these may hold up the first frame or fill the memory: each is set aside as a damaged file is.
+TEST_F(Stored, WhatIsNoRegularFileOfASaneSizeIsKeptAside) {
+  const std::vector<std::function<void()>> makers = {
+      [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+      [&] { std::filesystem::create_symlink("/dev/zero", file); },
+      [&] { std::filesystem::create_symlink("/dev/urandom", file); },
+      [&] { replaceFile(file, "{\"RunCount\": 4, \"pad\": \"" + std::string(2 << 20, ' ') + "\"}"); },
+  };
+  int kept = 0;
+  for (const auto& make : makers) {
+    make();
+    EXPECT_FALSE(Preferences(data, journal).count("RunCount"));
+    EXPECT_TRUE(
+        std::filesystem::exists(std::filesystem::symlink_status(file + ".unreadable-" + std::to_string(++kept))));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+    EXPECT_THAT(std::exchange(console, {}), ElementsAre(HasSubstr("cannot read " + file)));
+  }
+}
+
 TEST_F(Stored, AFailedSaveIsReportedKeepsItsValueAndIsMadeUpForByTheNext) {
   const Folder blocked(data.path("in-the-way"));
   replaceFile(blocked.root(), "a file where the folder should be");
   Preferences preferences(blocked, journal);
   EXPECT_FALSE(preferences.save("sound", "off"));
-  EXPECT_THAT(console, ElementsAre(HasSubstr("sound is not saved")));
+  EXPECT_THAT(console, ElementsAre(HasSubstr("sound is not saved: cannot make " + blocked.root())));
   EXPECT_EQ(preferences.text("sound"), "off");
 
   std::filesystem::remove(blocked.root());
   EXPECT_TRUE(preferences.save("RunCount", 2.0));
   EXPECT_EQ(Preferences(blocked, journal).text("sound"), "off");
+}
+
+TEST_F(Stored, AFolderThatCannotBeMadeForWantOfPermissionSaysSo) {
+  const std::string locked = data.path("locked");
+  std::filesystem::create_directory(locked);
+  ::chmod(locked.c_str(), 0555);
+  ::chmod(data.root().c_str(), 0755);
+  const pid_t child = fork();
+  if (child == 0) {
+    // The system's administrator may make any folder, so the save is tried as nobody.
+    if (::geteuid() == 0 && ::setuid(65534) != 0) _exit(2);
+    Preferences preferences(Folder(locked + "/fennelcups"), journal);
+    const bool saved = preferences.save("sound", "on");
+    _exit(!saved && console.size() == 1 && console[0].find("Permission denied") != std::string::npos ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // The kernel kills a process that writes past its file size limit, which stops a save after any chosen byte.

@@ -26,13 +26,15 @@ class OpenFile {
     if (descriptor_ >= 0) ::close(descriptor_);
   }
 
-  bool read(std::string& content) const {
+  // Only a regular file is read: a pipe could block the game and a device could fill its memory.
+  bool read(std::string& content, std::size_t largest) const {
     const auto expected = size();
-    if (!expected) return false;
+    if (!expected || *expected > largest) return false;
     // The file may yet grow or shrink as it is read.
     content.resize(*expected + 1);
     std::size_t filled = 0;
     for (ssize_t count = 1; count > 0; filled += count) {
+      if (filled > largest) return false;
       if (filled == content.size()) content.resize(2 * content.size());
       count = ::read(descriptor_, content.data() + filled, content.size() - filled);
       if (count < 0) return false;
@@ -53,9 +55,10 @@ class OpenFile {
     return true;
   }
 
+  // Nothing unless the file is a regular one.
   std::optional<std::size_t> size() const {
     struct stat status {};
-    if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0) return std::nullopt;
+    if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     return static_cast<std::size_t>(status.st_size);
   }
 
@@ -82,14 +85,15 @@ std::string makeScratchFolder() {
 
 }  // namespace
 
-std::optional<std::string> readFile(const std::string& path) {
+std::optional<std::string> readFile(const std::string& path, std::size_t largest) {
   std::string content;
-  if (!OpenFile(path, O_RDONLY).read(content)) return std::nullopt;
+  // Opening a pipe for reading would wait for a writer.
+  if (!OpenFile(path, O_RDONLY | O_NONBLOCK).read(content, largest)) return std::nullopt;
   return content;
 }
 
 std::optional<FileEnds> readEnds(const std::string& path, std::size_t headBytes, std::size_t tailBytes) {
-  const OpenFile file(path, O_RDONLY);
+  const OpenFile file(path, O_RDONLY | O_NONBLOCK);
   FileEnds ends;
   const auto size = file.size();
   if (!size) return std::nullopt;
@@ -111,8 +115,9 @@ void replaceFile(const std::string& path, std::string_view content) {
   };
 
   const fs::path folder = fs::path(path).parent_path();
-  std::error_code shownByOpening;
-  fs::create_directories(folder, shownByOpening);
+  std::error_code cannotMake;
+  fs::create_directories(folder, cannotMake);
+  if (cannotMake) throw Error(fmt::format("cannot make {}: {}", folder.string(), cannotMake.message()));
 
   // Renaming would get round a file that its owner has made read-only.
   require(::access(path.c_str(), W_OK) == 0 || errno == ENOENT);

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace fennel {
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> readFile(const std::string& path);
+// The whole file, or nothing when it cannot be read, is not a regular file or holds more than `largest` bytes.
+std::optional<std::string> readFile(const std::string& path,
+                                    std::size_t largest = std::numeric_limits<std::size_t>::max());
 
 // The first bytes and the last bytes of a file, which overlap when it is short, without reading what lies between.
 struct FileEnds {

@@ -17,6 +17,8 @@ using nlohmann::json;
 constexpr double largestCount = 1e9;
 // Writing JSON recurses, so a file nested without end must not get as far as being saved.
 constexpr int deepestNesting = 64;
+// Far more than every toy found and every counter at its largest take.
+constexpr std::size_t largestFile = 1 << 20;
 
 bool present(const std::string& path) {
   std::error_code error;
@@ -54,7 +56,7 @@ struct Preferences::Document {
 Preferences::Preferences(const Folder& data, Journal& journal)
     : path_(data.path(fileName)), journal_(journal), document_(std::make_unique<Document>()) {
   if (!present(path_)) return;
-  const std::string text = readFile(path_).value_or("");
+  const std::string text = readFile(path_, largestFile).value_or("");
   if (json stored = parse(text); stored.is_object()) {
     document_->values = std::move(stored);
     onDisk_ = text;
