@@ -1,0 +1,45 @@
+#include "engine/render/bitmap.h"
+#include "support/playtest.h"
+
+namespace fennel {
+namespace {
+
+// The picture's glow may pass under Play and the tiles; what is drawn more solidly than this must not.
+constexpr int solid = 180;
+// Play may yet be lifted a little on square screens to keep it clear of the tiles.
+constexpr double liftOfPlay = 12;
+
+TEST(Home, NoSolidPartOfThePictureBehindPlayIsHiddenByPlayTheTilesOrTheScreenEdge) {
+  std::vector<Vec2> shapes(screenShapes.begin(), screenShapes.end());
+  shapes.push_back({1668, 2388});
+  for (const Vec2 pixels : shapes) {
+    SCOPED_TRACE(testing::PrintToString(pixels));
+    Playtest game({.pixels = pixels});
+    game.wait(1s);  // Play at the top of its breath.
+    const Rect picture = game.find("screen-1.png").bounds;
+    const Rect play = game.find("btn-play.png").bounds;
+    std::vector<Rect> covers{{play.xMin, play.yMin - liftOfPlay, play.xMax, play.yMax}};
+    for (const Sight& tile : game.all("eggs-minigames.png")) covers.push_back(tile.bounds);
+    const Rect screen = game.app().screen.bounds();
+
+    const std::optional<Bitmap> drawing =
+        Bitmap::decode(game.engine().media.path("Assets/Images/UI/screen-1.png"), screen.height());
+    ASSERT_TRUE(drawing);
+    const Vec2 pitch = picture.size() / Vec2{double(drawing->width), double(drawing->height)};
+    int hidden = 0, shown = 0;
+    for (int y = 0; y < drawing->height; ++y) {
+      for (int x = 0; x < drawing->width; ++x) {
+        if (drawing->at(x, y).a < solid) continue;
+        const Vec2 at = Vec2{picture.xMin, picture.yMin} + (Vec2{x + 0.5, y + 0.5}) * pitch;
+        const bool covered =
+            !screen.contains(at) || std::ranges::any_of(covers, [&](const Rect& r) { return r.contains(at); });
+        ++(covered ? hidden : shown);
+      }
+    }
+    EXPECT_EQ(hidden, 0);
+    EXPECT_GT(shown, drawing->width * drawing->height / 10);  // And there is something to see.
+  }
+}
+
+}  // namespace
+}  // namespace fennel
