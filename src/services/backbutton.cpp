@@ -26,8 +26,8 @@ bool Backbutton::runTop() {
   if (stack_.empty()) return false;
   const Entry top = stack_.back();
   top.handler();
-  if (top.rearms) stack_.push_back(top);
-  pop();
+  // The handler may have left for a scene that has pushed its own by now.
+  if (!top.rearms) std::erase_if(stack_, [&](const Entry& entry) { return entry.id == top.id; });
   return true;
 }
 

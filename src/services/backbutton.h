@@ -4,8 +4,8 @@
 
 namespace fennel {
 
-// The stack of handlers for the back key. The key runs the top one and then removes whatever is on top; on an empty
-// stack it quits the app. A handler whose owner is gone is passed over.
+// The stack of handlers for the back key. The key runs the top one and then removes that one, so that what it pushed
+// stays; on an empty stack it quits the app. A handler whose owner is gone is passed over.
 class Backbutton : public Owner {
  public:
   using Handler = std::function<void()>;
@@ -15,9 +15,11 @@ class Backbutton : public Owner {
   void initlistener();
   void removelistener() { listener_.cancel(); }
 
-  void push(const Owner& owner, Handler handler) { stack_.push_back({owner.life(), std::move(handler)}); }
-  // The handler pushes itself again after it has run, and so survives the key.
-  void pushRearming(const Owner& owner, Handler handler) { stack_.push_back({owner.life(), std::move(handler), true}); }
+  void push(const Owner& owner, Handler handler) { stack_.push_back({owner.life(), std::move(handler), ++pushes_}); }
+  // The handler stays after it has run, and so survives the key.
+  void pushRearming(const Owner& owner, Handler handler) {
+    stack_.push_back({owner.life(), std::move(handler), ++pushes_, true});
+  }
   void pop();
   void reset() { stack_.clear(); }
   // As the key, except that it never quits.
@@ -34,6 +36,7 @@ class Backbutton : public Owner {
   struct Entry {
     Life owner;
     Handler handler;
+    std::uint64_t id;
     bool rearms = false;
   };
 
@@ -41,6 +44,7 @@ class Backbutton : public Owner {
 
   Engine& engine_;
   std::vector<Entry> stack_;
+  std::uint64_t pushes_ = 0;
   Task listener_;
 };
 

@@ -6,7 +6,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-TEST(BackKey, RunsTheTopHandlerThenRemovesWhatIsOnTopAndQuitsOnAnEmptyStack) {
+TEST(BackKey, RunsTheTopHandlerThenRemovesThatOneAndQuitsOnAnEmptyStack) {
   Playtest game;
   Backbutton& stack = game.app().backbutton;
   Group& stage = game.app().stage();
@@ -24,18 +24,23 @@ TEST(BackKey, RunsTheTopHandlerThenRemovesWhatIsOnTopAndQuitsOnAnEmptyStack) {
   for (int i = 0; i < 2; ++i) stack.simulate_back();
   EXPECT_EQ(ran, "rrra");
 
+  // What a handler pushes, as the scene that it enters does, stays when the handler's own entry goes.
   stack.push(stage, [&] {
     stack.reset();
-    stack.push(stage, [&] { ran += "lost"; });
+    stack.push(stage, [&] { ran += "b"; });
   });
+  stack.push(stage, [&] { stack.push(stage, [&] { ran += "c"; }); });
+  game.back();
   game.back();
   stack.removelistener();
   game.back();
   EXPECT_FALSE(game.hasQuit());
   stack.initlistener();
+  for (int i = 0; i < 2; ++i) game.back();
+  EXPECT_EQ(ran, "rrracb");
+  EXPECT_FALSE(game.hasQuit());
   game.back();
   EXPECT_TRUE(game.hasQuit());
-  EXPECT_EQ(ran, "rrra");
 }
 
 TEST(Adverts, TheAdapterSparesEarlyRunsAndSpacesInterstitialsOut) {
