@@ -7,13 +7,6 @@ namespace {
 
 using Removal = SceneManager::Removal;
 
-// A hand-over has nothing to show, so one that has nowhere to go must not leave the child there.
-std::string orHome(const App& app, const std::optional<std::string>& name, const std::string& handOver) {
-  const bool leadsOn = name && *name != handOver && app.engine.scenes.knows(*name);
-  if (name && !name->empty() && !leadsOn) app.print(handOver + " cannot enter \"" + *name + '"');
-  return leadsOn ? *name : "mainMenu";
-}
-
 void swallowBackKey(App& app, const Owner& owner) {
   app.backbutton.pushRearming(owner, [] {});
 }
@@ -21,7 +14,7 @@ void swallowBackKey(App& app, const Owner& owner) {
 }  // namespace
 
 void Restart::restart() {
-  const std::string target = orHome(app_, params_.screen, name);
+  const std::string target = app_.sceneOrHome(params_.screen, name);
   app_.engine.scenes.removeScene(target);
   app_.gotoScene(target, fade, params_.params ? *params_.params : SceneParams{});
 }
@@ -79,7 +72,7 @@ void AdvertHandOver::stopWaiting() {
 
 void AdvertHandOver::moveOn() {
   stopWaiting();
-  app_.gotoScene(orHome(app_, params_.next_scene, name), crossFade, params_);
+  app_.gotoScene(app_.sceneOrHome(params_.next_scene, name), crossFade, params_);
 }
 
 ReplayHelper::ReplayHelper(const SceneEntry& entry, App& app) : AppScene(entry, app) { add<Blocker>(black, 1); }
@@ -89,7 +82,7 @@ void ReplayHelper::show(Phase phase) {
   swallowBackKey(app_, app_.backbutton);
   app_.utils.cancelAllTweens();
   app_.engine.scenes.removeHidden();
-  app_.gotoScene(orHome(app_, app_.engine.scenes.previousName(), name), crossFade);
+  app_.gotoScene(app_.sceneOrHome(app_.engine.scenes.previousName(), name), crossFade);
 }
 
 }  // namespace fennel

@@ -20,7 +20,7 @@ struct AppList {
 
 MoreAppsScene::MoreAppsScene(const SceneEntry& entry, App& app) : BluePage(entry, app) {
   // The older scenes know the home scene as "mainMenuMiniGamesSelection".
-  if (params_.previous && params_.previous != "mainMenuMiniGamesSelection") previous_ = *params_.previous;
+  if (params_.previous != "mainMenuMiniGamesSelection") previous_ = app_.sceneOrHome(params_.previous, name);
   addImage("common/Images/parents/kidssil.png",
            {.size = Vec2{320, 140}, .at = {W / 2, H}, .anchor = Anchor::bottom, .scale = W / 320});
 

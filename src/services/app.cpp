@@ -7,4 +7,10 @@ App::App(Engine& platform, Config configuration)
 
 App::~App() { engine.shutDown(); }
 
+std::string App::sceneOrHome(const std::optional<std::string>& name, const std::string& asker) const {
+  const bool leadsOn = name && *name != asker && engine.scenes.knows(*name);
+  if (name && !name->empty() && !leadsOn) print(asker + " cannot enter \"" + *name + '"');
+  return leadsOn ? *name : "mainMenu";
+}
+
 }  // namespace fennel

@@ -59,6 +59,8 @@ class App {
   void gotoScene(const std::string& name, Transition transition = atOnce, SceneParams params = {}) {
     engine.scenes.gotoScene(name, transition, std::move(params));
   }
+  // The scene that `asker` was told to lead to, or the home scene when that is no other scene.
+  std::string sceneOrHome(const std::optional<std::string>& name, const std::string& asker) const;
 
   // The run's one T, for state of a higher layer that outlives scenes. It is made when first asked for, from this App
   // if it wants one.

@@ -40,6 +40,32 @@ TEST(MoreAppsScene, KnowsTheHomeSceneByItsOlderName) {
   EXPECT_TRUE(game.waitForScene("mainMenu"));
 }
 
+TEST(MoreAppsScene, LeadsToTheSceneItWasGivenOrElseHomeAndTheBackKeyGoesOnFromThere) {
+  const struct {
+    std::string previous, leadsTo;
+  } cases[] = {
+      {"", "mainMenu"},
+      {"nope", "mainMenu"},
+      {moreApps, "mainMenu"},
+      {"slider", "slider"},
+      {"Scenes.EggBasket", "Scenes.EggBasket"},
+      {"scene-privacy", "scene-privacy"},
+  };
+  for (const bool byArrow : {false, true}) {
+    for (const auto& [previous, leadsTo] : cases) {
+      SCOPED_TRACE(previous + (byArrow ? " by the arrow" : " by the key"));
+      Playtest game;
+      game.app().gotoScene(moreApps, atOnce, {.previous = previous});
+      ASSERT_TRUE(game.waitForScene(moreApps));
+      byArrow ? game.tapOn("btn-back.png") : game.back();
+      ASSERT_TRUE(game.waitForScene(leadsTo));
+      game.back();
+      EXPECT_TRUE(game.waitForScene("mainMenu"));
+      EXPECT_EQ(game.hasQuit(), leadsTo == "mainMenu");
+    }
+  }
+}
+
 TEST(MoreAppsScene, PagesByDragAndButtonAndOpensTheAppThatIsTapped) {
   Playtest game({.scene = moreApps});
   ASSERT_TRUE(game.waitForScene(moreApps));
