@@ -77,9 +77,9 @@ void MainMenu::addTiles() {
   }
   block->moveTo({(W - 1.5 * block->width()) / 2, H - 1.5 * block->height() - 60});
 
-  // A short screen has less room between the two, and Play gives way.
-  const double overlap =
-      playButton_->y + playButton_->height() / 2 - toLocal(block->contentBounds().point(Anchor::top)).y;
+  // A short screen has less room between the two, and Play gives way, as far as it reaches at the top of its pulse.
+  const double reach = playButton_->height() * (playButton_->yScale + breath) / 2;
+  const double overlap = playButton_->y + reach - toLocal(block->contentBounds().point(Anchor::top)).y;
   playButton_->y -= std::max(0.0, overlap);
 }
 

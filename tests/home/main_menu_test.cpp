@@ -7,10 +7,12 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
 
-TEST(Home, EverythingIsPaintedOnTheScreenAndClearOfItsNeighboursFromTabletToTallPhone) {
-  for (const Vec2 pixels : std::span(screenShapes).subspan(2)) {
+TEST(Home, EverythingIsPaintedOnTheScreenAndClearOfItsNeighboursEvenAtTheTopOfPlaysPulse) {
+  for (const Vec2 pixels : screenShapes) {
     SCOPED_TRACE(testing::PrintToString(pixels));
     Playtest game({.pixels = pixels});
+    game.wait(1s);
+    ASSERT_NEAR(game.find("btn-play.png").bounds.width(), 117 * 1.1, 0.01);
     EXPECT_TRUE(game.paintsWholeScreen());
     std::vector<Sight> buttons = game.all("eggs-minigames.png");
     for (const Sight& button : game.allFrom("/btn-")) buttons.push_back(button);
