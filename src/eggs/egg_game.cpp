@@ -82,9 +82,8 @@ std::vector<std::string> EggGame::drawToys() {
 
 void EggGame::addLayers() {
   const auto background = add<Background>(setup_.background);
-  // On a squat screen the panel would reach over the bottom edge.
-  const double panelY = std::min(setup_.panelY, H - panelSize.y / 2);
-  panel_ = addImage("Assets/Images/UI/pannel.png", {.size = panelSize, .at = {cx, panelY}, .alpha = 0});
+  panel_ = addImage("Assets/Images/UI/pannel.png",
+                    {.size = panelSize, .at = {cx, panelYOn(app_.screen, setup_.panelY)}, .alpha = 0});
   panel_->xScale = setup_.panelXScale;
   collection_ = add<Collection>(app_, params_.eggWrapsTop.value_or(drawEggs()), params_.toysTable.value_or(drawToys()));
   // Decoded as the scene comes in, so that no egg's arrival waits for its toy.

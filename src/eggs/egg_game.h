@@ -34,6 +34,8 @@ class EggGame : public AppScene {
   };
 
   static constexpr Vec2 panelSize{341, 430};
+  // The toy panel at a height, or raised until it ends at the bottom of a squat screen.
+  static double panelYOn(const Screen& screen, double y) { return std::min(y, screen.height - panelSize.y / 2); }
 
   EggGame(const SceneEntry& entry, App& app, Setup setup);
 

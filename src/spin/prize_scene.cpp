@@ -26,7 +26,8 @@ EggGames::EggGames(const SceneEntry& entry, App& app)
 
 EggGame::Setup EggGames::setup(App& app) {
   const Screen& screen = app.screen;
-  const double panelY = 0.6 * screen.height;
+  // Next stands at the panel's side, also where the panel is raised.
+  const double panelY = panelYOn(screen, 0.6 * screen.height);
   return {
       .background = fmt::format("Assets/Images/UI/gameplay{}.jpg", app.random.between(1, 3)),
       .keptSounds = prizeGameSounds(),

@@ -100,8 +100,9 @@ TEST(PrizeScene, KeepsEverythingOnScreenAlthoughItIsLowered) {
     ASSERT_TRUE(player.playToNextButton());
     EXPECT_TRUE(game.paintsWholeScreen());
     EXPECT_TRUE(screen.encloses(game.find("btn-home.png").bounds));
-    EXPECT_TRUE(screen.contains(game.centreOf("btn-next.png")));
     const Rect panel = game.find("pannel.png").bounds;
+    EXPECT_TRUE(screen.contains(game.centreOf("btn-next.png")));
+    EXPECT_NEAR(game.centreOf("btn-next.png").y, panel.centre().y, 0.01);
     EXPECT_TRUE(screen.grown(0.01).encloses(panel));
     for (const Sight& icon : game.allFrom("/Toys/")) EXPECT_TRUE(panel.encloses(icon.bounds));
 
