@@ -4,13 +4,13 @@
 
 namespace fennel {
 
-// An upright picture of 3 : 4, as high as the screen and centred on it. On a squarer screen it is widened to fit.
+// An upright picture of 3 : 4, as high as the screen and centred on it. A squarer screen is covered by its width, and
+// cuts as much from its top as from its bottom.
 class Background : public Group {
  public:
   Background(Group& parent, std::string_view file) : Group(parent) {
-    const double height = screen().height;
-    const double width = std::max(height * 0.75, screen().width);
-    addImage(file, {.size = Vec2{width, height}, .at = {screen().width / 2, 0}, .anchor = Anchor::top});
+    const double height = std::max(screen().height, screen().width / 0.75);
+    addImage(file, {.size = Vec2{height * 0.75, height}, .at = screen().middle()});
   }
 };
 

@@ -140,5 +140,27 @@ TEST_F(Drawing, BackdropsFitTheScreen) {
   EXPECT_EQ(table->add<LandscapeBackground>()->contentBounds(), (Rect{0, 0, 1024, 576}));
 }
 
+TEST(Backdrops, CoverEveryScreenEvenlyAndCentred) {
+  const struct {
+    const char *scene, *picture;
+  } backdrops[] = {
+      {"mainMenu", "home-bg.jpg"},
+      {"slider", "gallery.jpg"},
+      {"Scenes.EggCatch", "EggCatch/background.jpg"},
+      {"Scenes.EggGames", "UI/gameplay"},
+  };
+  for (const Vec2 pixels : screenShapes) {
+    for (const auto& [scene, picture] : backdrops) {
+      SCOPED_TRACE(testing::PrintToString(pixels) + scene);
+      Playtest game({.pixels = pixels, .scene = scene});
+      ASSERT_TRUE(game.waitForScene(scene));
+      const Rect backdrop = game.allFrom(picture).front().bounds;
+      EXPECT_NEAR(backdrop.width() / backdrop.height(), 0.75, 1e-9);
+      EXPECT_TRUE(backdrop.grown(0.01).encloses(game.app().screen.bounds()));
+      EXPECT_THAT(backdrop.centre(), IsAt(game.app().screen.middle()));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fennel
