@@ -30,7 +30,8 @@ constexpr Vec2 footerButtonSize{44.5, 44.5};
 }  // namespace
 
 MainMenu::MainMenu(const SceneEntry& entry, App& app) : AppScene(entry, app) {
-  add<Background>("Assets/Images/UI/home-bg.jpg");
+  // The game's name is drawn at the top of this one, and the grass at its foot lies under the tiles and the footer.
+  add<Background>("Assets/Images/UI/home-bg.jpg", Background::Keep::top);
   addImage("Assets/Images/UI/screen-1.png", {.size = Vec2{263, 311}, .at = {W * 0.36, H * 0.35}, .alpha = 0.6});
   // Centred on the content area, the band would leave the margin at the right bare.
   addImage("Assets/Images/UI/home-nav-bg.png", {.size = Vec2{W, 61}, .at = {W / 2, H}, .anchor = Anchor::bottom});

@@ -5,12 +5,15 @@
 namespace fennel {
 
 // An upright picture of 3 : 4, as high as the screen and centred on it. A squarer screen is covered by its width, and
-// cuts as much from its top as from its bottom.
+// cuts as much from its top as from its bottom, or, where the picture keeps its top, all of it from the bottom.
 class Background : public Group {
  public:
-  Background(Group& parent, std::string_view file) : Group(parent) {
+  enum class Keep { middle, top };
+
+  Background(Group& parent, std::string_view file, Keep keep = Keep::middle) : Group(parent) {
     const double height = std::max(screen().height, screen().width / 0.75);
-    addImage(file, {.size = Vec2{height * 0.75, height}, .at = screen().middle()});
+    const Vec2 anchor = keep == Keep::top ? Anchor::top : Anchor::centre;
+    addImage(file, {.size = Vec2{height * 0.75, height}, .at = screen().size() * anchor, .anchor = anchor});
   }
 };
 

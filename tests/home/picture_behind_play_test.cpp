@@ -6,8 +6,6 @@ namespace {
 
 // The picture's glow may pass under Play and the tiles; what is drawn more solidly than this must not.
 constexpr int solid = 180;
-// Play may yet be lifted a little on square screens to keep it clear of the tiles.
-constexpr double liftOfPlay = 12;
 
 TEST(Home, NoSolidPartOfThePictureBehindPlayIsHiddenByPlayTheTilesOrTheScreenEdge) {
   std::vector<Vec2> shapes(screenShapes.begin(), screenShapes.end());
@@ -18,7 +16,7 @@ TEST(Home, NoSolidPartOfThePictureBehindPlayIsHiddenByPlayTheTilesOrTheScreenEdg
     game.wait(1s);  // Play at the top of its breath.
     const Rect picture = game.find("screen-1.png").bounds;
     const Rect play = game.find("btn-play.png").bounds;
-    std::vector<Rect> covers{{play.xMin, play.yMin - liftOfPlay, play.xMax, play.yMax}};
+    std::vector<Rect> covers{play};
     for (const Sight& tile : game.all("eggs-minigames.png")) covers.push_back(tile.bounds);
     const Rect screen = game.app().screen.bounds();
 

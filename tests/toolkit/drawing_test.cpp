@@ -140,24 +140,27 @@ TEST_F(Drawing, BackdropsFitTheScreen) {
   EXPECT_EQ(table->add<LandscapeBackground>()->contentBounds(), (Rect{0, 0, 1024, 576}));
 }
 
+// The home's backdrop keeps the game's name at its top; the others are centred.
 TEST(Backdrops, CoverEveryScreenEvenlyAndCentred) {
   const struct {
     const char *scene, *picture;
+    bool keepsTop = false;
   } backdrops[] = {
-      {"mainMenu", "home-bg.jpg"},
+      {"mainMenu", "home-bg.jpg", true},
       {"slider", "gallery.jpg"},
       {"Scenes.EggCatch", "EggCatch/background.jpg"},
       {"Scenes.EggGames", "UI/gameplay"},
   };
   for (const Vec2 pixels : screenShapes) {
-    for (const auto& [scene, picture] : backdrops) {
+    for (const auto& [scene, picture, keepsTop] : backdrops) {
       SCOPED_TRACE(testing::PrintToString(pixels) + scene);
       Playtest game({.pixels = pixels, .scene = scene});
       ASSERT_TRUE(game.waitForScene(scene));
       const Rect backdrop = game.allFrom(picture).front().bounds;
       EXPECT_NEAR(backdrop.width() / backdrop.height(), 0.75, 1e-9);
       EXPECT_TRUE(backdrop.grown(0.01).encloses(game.app().screen.bounds()));
-      EXPECT_THAT(backdrop.centre(), IsAt(game.app().screen.middle()));
+      EXPECT_NEAR(backdrop.centre().x, game.app().screen.middle().x, 1e-9);
+      EXPECT_NEAR(keepsTop ? backdrop.yMin : backdrop.centre().y, keepsTop ? 0 : game.app().screen.middle().y, 1e-9);
     }
   }
 }
