@@ -57,6 +57,38 @@ TEST(Bird, IsWonReplayedLostAndLeftOnEveryScreenShape) {
   }
 }
 
+TEST(Bird, TheBoardOfALostGameHidesTheNestsBehindIt) {
+  // The board's rounded corners are the only clear parts of its frame; its edge is smoothed over a pixel or so.
+  constexpr double corner = 16, edge = 1;
+  std::vector<Vec2> shapes(screenShapes.begin(), screenShapes.end());
+  shapes.push_back({1668, 2388});
+  int nestsBehind = 0;
+  for (std::uint64_t seed = 1; const Vec2 pixels : shapes) {
+    SCOPED_TRACE(testing::PrintToString(pixels));
+    BirdPlaytest game(pixels, seed++);
+    ASSERT_TRUE(game.player.lose());
+    const Rect board = game.find("end-panel-bg").bounds.grown(-edge);
+    const Bitmap withNests = game.engine().screenshot();
+    for (const Sight& nest : game.all("basket")) {
+      nestsBehind += nest.bounds.meets(board);
+      nest.node->visible = false;
+    }
+    const Bitmap withoutNests = game.engine().screenshot();
+    int showing = 0;
+    const Rect parts[] = {{board.xMin + corner, board.yMin, board.xMax - corner, board.yMax},
+                          {board.xMin, board.yMin + corner, board.xMax, board.yMax - corner}};
+    for (const Rect& part : parts) {
+      for (double y = part.yMin; y < part.yMax; y += 0.5) {
+        for (double x = part.xMin; x < part.xMax; x += 0.5) {
+          showing += game.pixelAt(withNests, {x, y}) != game.pixelAt(withoutNests, {x, y});
+        }
+      }
+    }
+    EXPECT_EQ(showing, 0);
+  }
+  EXPECT_GT(nestsBehind, 0);
+}
+
 TEST(Bird, TheEggPeaksAboveTheNextBasketAndOneTouchMakesOneJump) {
   BirdPlaytest game;
   const Screen& screen = game.app().screen;
