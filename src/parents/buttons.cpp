@@ -1,19 +1,20 @@
 #include "parents/buttons.h"
 
+#include "toolkit/drag.h"
+
 namespace fennel {
 
 Task onPress(Node& button, Leaf& face, App& app, std::function<void()> action, const PressedLook& look) {
   return button.onTouch([&button, &face, &input = app.engine.input, action = std::move(action), look,
-                         startX = std::optional<double>()](const Touch& touch) mutable {
+                         press = Drag()](const Touch& touch) mutable {
+    // A finger that was pressed elsewhere and comes over the button does nothing to it.
+    if (!press.follows(touch)) return false;
+    // The button keeps its press wherever the finger goes, to hear it leave, come back and be lifted.
+    if (touch.began()) input.takeFocus(touch, button);
     const Rect box = button.contentBounds();
     const Rect inner{box.xMin + look.left, box.yMin + look.top, box.xMax - look.right, box.yMax - look.bottom};
-    const bool onButton = box.contains(touch.at);
-
-    // The focus is held only to hear the finger leave.
-    onButton ? input.takeFocus(touch, button) : input.releaseFocus(touch);
     face.fill = touch.began() || (touch.moved() && inner.contains(touch.at)) ? look.tint : white;
-    if (touch.began()) startX = touch.at.x;
-    if (touch.ended() && onButton && startX && std::abs(touch.at.x - *startX) < 15) action();
+    if (touch.ended() && std::abs(touch.at.x - touch.start.x) < 15) action();
     return true;
   });
 }

@@ -87,6 +87,36 @@ TEST(MoreAppsScene, PagesByDragAndButtonAndOpensTheAppThatIsTapped) {
   EXPECT_EQ(game.logged<event::Link>()[0].url, "market://details?id=org.example.blocktown");
 }
 
+// The arrows keep their press when the finger slides off them, and act on a release less than 15 units sideways.
+TEST(MoreAppsScene, AnArrowKeepsItsPressWhereverTheFingerGoes) {
+  const struct {
+    std::vector<Vec2> way;  // From the arrow's centre.
+    bool turns;
+  } presses[] = {{{{0, -60}}, true},
+                 {{{0, 60}, {14, 90}}, true},
+                 {{{0, -60}, {0, 0}}, true},
+                 {{{0, 60}, {15, 60}}, false},
+                 {{{-40, 0}, {-15, 0}}, false}};
+  for (const auto& [way, turns] : presses) {
+    SCOPED_TRACE(testing::PrintToString(way));
+    Playtest game({.scene = moreApps});
+    ASSERT_TRUE(game.waitForScene(moreApps));
+    const Sight next = game.find("next.png");
+    const Vec2 arrow = next.bounds.centre();
+    const Ref<Leaf> face = next.node;
+    game.down(arrow);
+    for (const Vec2 step : way) {
+      game.move(arrow + step);
+      EXPECT_EQ(face->fill != white, next.bounds.contains(arrow + step)) << "tinted while the finger is on it";
+    }
+    game.up(arrow + way.back());
+    game.wait(400ms);
+    EXPECT_EQ(face->fill, white);
+    EXPECT_EQ(game.heard("swipe.mp3"), turns ? 1 : 0);
+    EXPECT_THAT(game.centreOf(turns ? "dino-dig.png" : "bath-time.png"), IsAt(game.app().screen.middle()));
+  }
+}
+
 TEST(SlideView, JumpsAtOnceOrWithAGlideThatCannotBeInterrupted) {
   Playtest game;
   Group& stage = game.app().stage();

@@ -96,6 +96,44 @@ TEST(ParentsArea, ATabWantsASteadyFingerAndEveryVisitStartsOnTheFirstPage) {
   EXPECT_TRUE(game.sees("kids.png") && game.sees("info-on.png"));
 }
 
+// A tab or the back button keeps its press when the finger slides off it, and acts on a release less than 15 units
+// sideways from the press, wherever the finger is then.
+TEST(ParentsArea, ButtonsKeepTheirPressWhereverTheFingerGoes) {
+  const auto turnedToReview = [](Playtest& game) { return game.sees("review.png"); };
+  const auto wentHome = [](Playtest& game) { return game.waitForScene("mainMenu"); };
+  const struct {
+    const char* button;
+    std::vector<Vec2> way;  // From the button's centre.
+    bool (*acted)(Playtest&);
+    bool acts;
+  } presses[] = {
+      {"heart.png", {{0, -60}}, turnedToReview, true},
+      {"heart.png", {{0, -60}, {14, -90}}, turnedToReview, true},
+      {"heart.png", {{0, -60}, {0, 0}}, turnedToReview, true},
+      {"heart.png", {{0, -60}, {-15, -60}}, turnedToReview, false},
+      {"heart.png", {{56, 0}}, turnedToReview, false},  // Onto the next tab, which does nothing either.
+      {"btnback.png", {{0, 100}}, wentHome, true},
+      {"btnback.png", {{0, 100}, {100, 100}, {10, 0}}, wentHome, true},
+      {"btnback.png", {{100, 100}}, wentHome, false},
+  };
+  for (const auto& [button, way, acted, acts] : presses) {
+    SCOPED_TRACE(button + testing::PrintToString(way));
+    Playtest game({.scene = parentsArea});
+    ASSERT_TRUE(game.waitForScene(parentsArea));
+    const Sight face = game.find(button);
+    const Vec2 centre = face.bounds.centre();
+    game.down(centre);
+    for (const Vec2 step : way) {
+      game.move(centre + step);
+      EXPECT_EQ(face.node->fill != white, distance(step, {}) < 20) << "tinted while the finger is on it";
+    }
+    game.up(centre + way.back());
+    EXPECT_EQ(face.node->fill, white);
+    EXPECT_EQ(acted(game), acts);
+    EXPECT_EQ(game.heard("click.mp3"), acts ? 1 : 0);
+  }
+}
+
 TEST(ParentsArea, GoesOnWithoutItsLinksWhenTheSettingsAreMalformed) {
   const ScratchMedia media("unused");
   replaceFile(media.path("settings.json"), "{ \"contactAddress\": ");
