@@ -19,8 +19,8 @@ SlideView::SlideView(Group& parent, App& app, std::vector<Ref<Node>> slides, Con
   const Place corner{.anchor = Anchor::topLeft};
   const Ref<Node> pad = background ? Ref<Node>(addImage(*background, corner))
                                    : Ref<Node>(addRect({W, H - top - bottom}, black.faded(0.01), corner));
-  listeners_.push_back(onTouch(pad, [this](const Touch& touch) {
-    dragBy(touch, swipeThreshold);
+  listeners_.push_back(onTouch(pad, [this, &pad = *pad](const Touch& touch) {
+    dragBy(touch, swipeThreshold, pad);
     return true;
   }));
   adopt(std::move(slides));

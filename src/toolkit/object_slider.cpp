@@ -12,7 +12,7 @@ ObjectSlider::ObjectSlider(Group& parent, App& app, std::vector<Ref<Node>> scree
   adopt(std::move(screens));
   for (int page = 1; page <= slideCount(); ++page) slide(page).x = (page - 1) * screen().content.x;
   touches_ = onTouch([this](const Touch& touch) {
-    dragBy(touch, swipeThreshold);
+    dragBy(touch, swipeThreshold, *this);
     return false;
   });
 }

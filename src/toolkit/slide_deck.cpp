@@ -53,9 +53,11 @@ void SlideDeck::park(int index, int side) {
   if (has(index)) slide(index).x = xFor(side, slide(index).width());
 }
 
-void SlideDeck::dragBy(const Touch& touch, double threshold) {
+void SlideDeck::dragBy(const Touch& touch, double threshold, Node& area) {
   if (!drag_.follows(touch)) return;
-  if (touch.moved()) {
+  if (touch.began()) {
+    app_.engine.input.takeFocus(touch, area, Input::Focus::afterPress);
+  } else if (touch.moved()) {
     tween_.cancel();
     for (const int side : sides) {
       if (has(current_ + side)) slide(current_ + side).x += drag_.step().x;

@@ -36,8 +36,9 @@ class SlideDeck : public Actor {
   // Lays every slide out around this one at once.
   void openAt(int index);
   void parkNeighbours(int index);
-  // The slides follow the finger. A release further than `threshold` from the press turns them, with a sound.
-  void dragBy(const Touch& touch, double threshold);
+  // The slides follow the finger. A release further than `threshold` from the press turns them, with a sound. The
+  // area that heard the press holds the touch, so that the release reaches it wherever it comes.
+  void dragBy(const Touch& touch, double threshold, Node& area);
 
   int current_ = 1;
   Drag drag_;

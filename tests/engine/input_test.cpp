@@ -100,5 +100,32 @@ TEST_F(Touches, EachFingerHasItsOwnFocusAndNeverArrivesTwice) {
   EXPECT_THAT(log, ElementsAre("1b", "1m"));
 }
 
+TEST_F(Touches, ANodeCanHoldATouchBesideThoseThatHeardItsPress) {
+  const auto pad = stage.addRect({200, 100}, white, {.anchor = Anchor::topLeft});
+  const auto picture = stage.addRect({40, 40}, white, {.at = {50, 50}});
+  const auto button = stage.addRect({40, 40}, white, {.at = {150, 50}});
+  const auto listen = [&](const Ref<Shape>& node, const std::string& label, bool handles, bool holds) {
+    node->onTouch([=, this](const Touch& touch) {
+      if (holds && touch.began()) engine.input.takeFocus(touch, *node, Input::Focus::afterPress);
+      log.push_back(label + "bmec"[static_cast<int>(touch.phase)]);
+      return handles;
+    });
+  };
+  listen(pad, "pad", true, true);
+  listen(picture, "picture", false, false);
+  listen(button, "button", true, false);
+
+  const std::vector<Vec2> way{{50, 50}, {150, 50}, {50, 60}, {300, 300}};
+  engine.input.touch(0, Phase::began, way[0]);
+  for (const Vec2 at : std::span(way).subspan(1)) engine.input.touch(0, Phase::moved, at);
+  engine.input.touch(0, Phase::ended, way.back());
+  EXPECT_THAT(log, ElementsAre("pictureb", "padb", "padm", "picturem", "padm", "padm", "pade"));
+
+  log.clear();
+  engine.input.touch(0, Phase::began, {150, 50});
+  engine.input.touch(0, Phase::ended, {50, 50});
+  EXPECT_THAT(log, ElementsAre("buttonb", "picturee", "pade")) << "a touch pressed elsewhere goes where the finger is";
+}
+
 }  // namespace
 }  // namespace fennel

@@ -74,6 +74,28 @@ TEST(Gallery, IsPagedByDragArrowAndDot) {
   EXPECT_THAT(game.centreOf("slide-indicator-active.png"), IsAt(dotOf(game, 5)));
 }
 
+// The strip holds a swipe until the finger is lifted, over whatever that may be.
+TEST(Gallery, ASwipeTurnsThePageWhereverTheFingerIsLifted) {
+  const struct {
+    int from;
+    std::string liftedOver;  // A dot by its page's number.
+    int to;
+  } swipes[] = {
+      {1, "1", 2}, {1, "4", 2}, {1, "btn-home.png", 2}, {2, "arrow-shelf-r.png", 1}, {2, "btn-more-apps.png", 1}};
+  for (const auto& [from, liftedOver, to] : swipes) {
+    SCOPED_TRACE(liftedOver);
+    Playtest game;
+    openAt(game, from);
+    const double W = game.app().screen.width;
+    const Vec2 lift = std::isdigit(liftedOver[0]) ? dotOf(game, std::stoi(liftedOver)) : game.centreOf(liftedOver);
+    game.drag({from == 1 ? W - 10 : 10, 300}, lift);
+    game.wait(500ms);
+    EXPECT_NEAR(pageShown(game), to, 1e-6);
+    EXPECT_EQ(game.heard("swipe.mp3"), 2);
+    EXPECT_EQ(game.scene(), "slider");
+  }
+}
+
 TEST(Gallery, ToysStandOnTheShelvesOfEveryScreen) {
   for (const Vec2 pixels : screenShapes) {
     Playtest game({.pixels = pixels});

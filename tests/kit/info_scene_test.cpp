@@ -50,5 +50,32 @@ TEST(InfoScene, ADragScrollsTheAppsAndATapOpensOne) {
   EXPECT_TRUE(game.waitForScene("mainMenu"));
 }
 
+// A swipe on the first slide that goes up into the list of apps is the slides', as is one lifted over a tab or a
+// button.
+TEST(InfoScene, ASwipeTurnsTheSlideWhereverTheFingerIsLifted) {
+  for (const Vec2 pixels : {phone, tallPhone, Vec2{900, 900}}) {
+    for (const char* liftedOver : {"", "btn-moreapps.png", "button-home.png"}) {
+      SCOPED_TRACE(testing::PrintToString(pixels) + " " + liftedOver);
+      Playtest game({.pixels = pixels, .scene = "scene-info"});
+      ASSERT_TRUE(game.waitForScene("scene-info"));
+      const double W = game.app().screen.width;
+      const Rect firstApp = game.allFrom("/appdata/").front().bounds;
+      constexpr double listBottom = 75 + 350;
+      if (*liftedOver) {
+        game.drag({W - 10, listBottom + 15}, game.centreOf(liftedOver));
+      } else {
+        // The list goes along with its slide, so that only a finger that goes up or down can come into it.
+        game.drag({W / 2, listBottom + 15}, {10, listBottom - 100}, 12);
+      }
+      game.wait(400ms);
+      EXPECT_EQ(game.allFrom("/appdata/").front().bounds.yMin, firstApp.yMin) << "the list has not scrolled";
+      EXPECT_NEAR(game.centreOf("review.png").x, W / 2, 0.01);
+      EXPECT_EQ(game.find("btn-rate.png").node->fill, Color::bytes(255, 44, 0));
+      EXPECT_EQ(game.heard("swipe.mp3"), 1);
+      ASSERT_EQ(game.scene(), "scene-info");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fennel

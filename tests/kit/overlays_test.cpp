@@ -47,6 +47,17 @@ TEST_F(Overlays, InfoPageIsPagedByDragAndTabAndHandsItsLinksOver) {
   EXPECT_EQ(game.scene(), "mainMenu");
 }
 
+TEST_F(Overlays, InfoPageTurnsOnASwipeLiftedOffThePanel) {
+  stage.add<InfoPage>(app);
+  game.wait(1200ms);
+  const Vec2 middle = app.screen.middle();
+  game.drag(middle, {middle.x - 100, app.screen.height - 10});
+  game.wait(500ms);
+  EXPECT_TRUE(game.sees("heart-on.png") && game.sees("info-off.png"));
+  EXPECT_NEAR(game.centreOf("like-art.png").x, game.centreOf("panel.png").x, 5) << "at rest in the window";
+  EXPECT_EQ(game.heard("swipe.mp3"), 1);
+}
+
 TEST_F(Overlays, MoreAppsPageAsksTheGateOnceAndLeavesWhenHidden) {
   const auto page = stage.add<MoreAppsPage>(app);
   page->listen(page->onClose, [&] { page->hide(); });

@@ -87,6 +87,24 @@ TEST(MoreAppsScene, PagesByDragAndButtonAndOpensTheAppThatIsTapped) {
   EXPECT_EQ(game.logged<event::Link>()[0].url, "market://details?id=org.example.blocktown");
 }
 
+TEST(MoreAppsScene, ASwipeTurnsTheSlideWhereverTheFingerIsLifted) {
+  for (const Vec2 pixels : {phone, tallPhone, Vec2{900, 900}}) {
+    for (const char* liftedOver : {"kidssil.png", "pg-inactive.png", "next.png", "btn-back.png"}) {
+      SCOPED_TRACE(testing::PrintToString(pixels) + " " + liftedOver);
+      Playtest game({.pixels = pixels, .scene = moreApps});
+      ASSERT_TRUE(game.waitForScene(moreApps));
+      const Vec2 middle = game.app().screen.middle();
+      // Low on the silhouette, below the slides.
+      game.drag({game.app().screen.width - 10, 150}, game.find(liftedOver).bounds.point({0.5, 0.9}));
+      game.wait(400ms);
+      EXPECT_THAT(game.centreOf("dino-dig.png"), IsAt(middle));
+      EXPECT_LT(game.find("bath-time.png").bounds.xMax, 0);
+      EXPECT_EQ(game.heard("swipe.mp3"), 1);
+      EXPECT_EQ(game.scene(), moreApps);
+    }
+  }
+}
+
 // The arrows keep their press when the finger slides off them, and act on a release less than 15 units sideways.
 TEST(MoreAppsScene, AnArrowKeepsItsPressWhereverTheFingerGoes) {
   const struct {

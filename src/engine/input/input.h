@@ -31,8 +31,14 @@ class Input {
   InputSignal<Key> keyPressed;
   InputSignal<Wheel> wheelTurned;
 
+  enum class Focus {
+    alone,  // No other node hears the rest of the touch.
+    // The nodes under the finger that heard the press hear it first, front to back, until one handles it; a node
+    // that the finger comes to afterwards hears nothing of it.
+    afterPress,
+  };
   // Sends the rest of this touch to one node, wherever the finger goes.
-  void takeFocus(const Touch& touch, Node& node);
+  void takeFocus(const Touch& touch, Node& node, Focus focus = Focus::alone);
   void releaseFocus(const Touch& touch);
 
   // While it is locked, input is dropped.
@@ -50,7 +56,13 @@ class Input {
     Vec2 start;
     Vec2 last;
     Ref<Node> focus;
+    Focus focusKind = Focus::alone;
+    std::vector<Ref<Node>> pressed;  // Those that the press went to.
   };
+
+  // Along the route until one handles it, then to the focus if the route has not come to it, then to the screen.
+  // Answers those on the route that heard it.
+  std::vector<Node*> deliverTouch(const Touch& touch, const std::vector<Node*>& route, const Ref<Node>& focus);
 
   std::vector<Node*> nodesUnder(Vec2 point) const;
 
