@@ -137,6 +137,50 @@ TEST(EggBasket, TheRopeNeverShowsItsEnd) {
   EXPECT_FALSE(game.waitUntil([&] { return game.all("rope").front().bounds.yMin > 0; }, 1s));
 }
 
+// The child wins some toys, and near the end of the time taps the first thing of its kind to pop up. When the end panel
+// is up, that tap has had its whole effect, though the game stopped: the toy is in its slot, a full row has cleared, a
+// decoy has ducked out of sight. Nothing new pops up.
+TEST(EggBasket, WhatTheLastTapsStartedEndsBehindTheEndPanel) {
+  const struct {
+    std::uint64_t seed;
+    Vec2 pixels;
+    int toysBefore;
+    std::string_view frame;
+    Time from;
+  } cases[] = {
+      {7, phone, 0, "egg", 89'500ms},      // Handed over after the game stopped.
+      {5, tallPhone, 0, "egg", 89'500ms},  //
+      {1, phone, 0, "eggc", 89'500ms},     // From the rope.
+      {6, phone, 0, "egg", 89'500ms},      // On its way to its slot when the game stopped.
+      {10, phone, 5, "egg", 90'000ms},     // The sixth toy, whose row clears after the game stopped.
+      {2, phone, 0, "flo1", 91'800ms},     // Still dancing when the game stopped.
+      {47, phone, 0, "rabbit", 91'750ms},  // Still shaking its head.
+  };
+  for (const auto& [seed, pixels, toysBefore, frame, from] : cases) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << frame);
+    Playtest game({.pixels = pixels, .seed = seed, .scene = eggBasket.scene});
+    ASSERT_EQ(BasketPlayer(game).openEggs(toysBefore), toysBefore);
+    game.wait(from - game.now());
+    std::optional<Vec2> spot;
+    ASSERT_TRUE(game.waitUntil([&] { return (spot = BasketPlayer(game).poppedUp(frame)).has_value(); }, 1s));
+    game.tap(*spot);
+    const Time tapped = game.now();
+    const int won = frame.starts_with("egg") ? 1 : 0;
+    ASSERT_EQ(game.heard("egg-open.mp3"), toysBefore + won);
+
+    ASSERT_TRUE(game.waitToSee("end-panel", 5s));
+    const Time panelUp = game.now();
+    game.wait(4s);
+    EXPECT_EQ(game.timesHeard("slide.mp3", panelUp).size() + game.timesHeard("floor.mp3", panelUp).size(), 0U);
+    EXPECT_EQ(game.timesHeard("star.mp3", tapped).size(), won + starsOnEndPanel(game));
+    EXPECT_EQ(toyIcons(game).size(), (toysBefore + won) % 6);
+    for (const Sight& toy : game.allFrom("/Toys/")) EXPECT_NEAR(toy.bounds.width(), 42, 0.01) << "a toy in mid-air";
+    for (const Sight& sight : game.all()) {
+      EXPECT_FALSE(sight.frame.starts_with(frame.substr(0, 3)) && sight.bounds.contains(*spot)) << sight.frame;
+    }
+  }
+}
+
 // One basket in front of the game, whose own are still empty, with something in it that has just risen.
 struct LoneBasket {
   LoneBasket(Kind kind, std::string_view frame) {

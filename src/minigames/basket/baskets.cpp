@@ -29,7 +29,8 @@ Script PopUpBasket::popUp(Pace pace) {
 
   object_->removeTouch();
   if (object_->isOpen()) {
-    co_await hold(1500ms);
+    // A timer, not a tween, so that an egg opened just before the game stops is still handed over.
+    co_await wait(1500ms);
   } else {
     co_await tween(object_, {.y = sill, .time = travel, .ease = inCubic});
   }

@@ -13,7 +13,7 @@ void Flower::onOpened() {
   still_->remove();
   dancing_->visible = true;
   dancing_->play();
-  hold(1s).then([this] { close(); });
+  after(1s, [this] { close(); });
 }
 
 Script Flower::close() {
@@ -29,7 +29,7 @@ Rabbit::Rabbit(Group& parent, App& app) : BasketObject(parent, app), rabbit_(add
 void Rabbit::onOpened() {
   play("hit");
   Utils::shakeObject(rabbit_, 15);
-  hold(750ms).then([this] { close(); });
+  after(750ms, [this] { close(); });
 }
 
 Script Rabbit::close() {

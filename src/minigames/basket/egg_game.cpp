@@ -28,10 +28,11 @@ EggGame::EggGame(Group& parent, App& app)
   sendBirds();
 }
 
-// The countdown is the game's only timer: all its other waits are tweens.
 void EggGame::stop() {
+  stopped_ = true;
   countdown_.cancel();
   app_.utils.cancelAllTweens();
+  land();
 }
 
 Script EggGame::run() {
@@ -41,7 +42,7 @@ Script EggGame::run() {
   countdown_ = countDown();
 
   co_await hold(1s);
-  for (;;) {
+  while (!stopped_) {
     const Script popUp = sources_.deal() == Source::shelf ? popUpOnShelf() : popUpOnRope();
     co_await popUp;
   }
@@ -94,11 +95,17 @@ Script EggGame::popUpOnRope() {
 }
 
 Script EggGame::collect(Ref<Toy> toy, Vec2 from) {
-  const Vec2 slot = toyRow_->nextSlot();
   insert(toy);
   toy->moveTo(from);
-  co_await tween(toy, {.to = slot, .scale = 0.6, .time = 350ms, .ease = outExpo});
+  flying_ = toy;
+  co_await tween(toy, {.to = toyRow_->nextSlot(), .scale = 0.6, .time = 350ms, .ease = outExpo});
+  land();
+}
 
+void EggGame::land() {
+  const Ref<Toy> toy = std::exchange(flying_, {});
+  if (!toy) return;
+  const Vec2 slot = toyRow_->nextSlot();
   toy->visible = false;
   play("star");
   toyRow_->fillSlot(*toy);

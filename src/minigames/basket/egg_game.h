@@ -12,7 +12,9 @@ class EggGame : public Actor {
  public:
   EggGame(Group& parent, App& app);
 
-  // Freezes the game, and every other tween of the app with it.
+  // Freezes the game, and every other tween of the app with it. No turn begins after it, but what the child's last
+  // taps started ends on timers, which last as long as the scene: an egg's hand-over, a decoy's bow, a full row's
+  // clearing. A toy on its way to its slot lands at once.
   void stop();
 
   Signal<int> onGameOver;  // With the stars. The game goes on until it is stopped.
@@ -27,6 +29,8 @@ class EggGame : public Actor {
   Script popUpOnShelf();
   Script popUpOnRope();
   Script collect(Ref<Toy> toy, Vec2 from);
+  // Puts the toy that is flying to its slot there at once: the game stops no toy in mid-air.
+  void land();
 
   Deck<Source> sources_;
   Deck<Load> ropeLoads_;
@@ -35,7 +39,9 @@ class EggGame : public Actor {
   Ref<HangingBasket> hanging_;
   Ref<Clock> clock_;
   Task countdown_;
+  Ref<Toy> flying_;
   int score_ = 0;
+  bool stopped_ = false;
 };
 
 }  // namespace fennel::basket

@@ -15,7 +15,8 @@ void ToyRow::fillSlot(const Toy& toy) {
 }
 
 Script ToyRow::startNewSet() {
-  co_await hold(1s);
+  // A timer, so that a row filled just before the game stops is still cleared.
+  co_await wait(1s);
   removeChildren();
   toFront();
   toys_ = getToys(random_);
