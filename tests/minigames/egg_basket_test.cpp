@@ -103,17 +103,22 @@ TEST(EggBasket, EveryFourthTurnIsTheRopesAndEveryThirdOfThoseIsEmpty) {
   EXPECT_EQ(game.heard("slide.mp3") + game.heard("floor.mp3") + game.heard("bird.mp3"), 0);
 }
 
-TEST(EggBasket, ABirdFliesAScreenAndAQuarterFromBeyondTheLeftEdge) {
-  Playtest game(eggBasket);
-  ASSERT_TRUE(game.waitToSee("bird1", 11s));
-  EXPECT_EQ(game.heard("bird.mp3"), 1);
-  const Ref<Node> bird(*game.find("bird1").node->parent());
-  double lastX = bird->x;
-  EXPECT_LT(lastX, 0);
-  const double goal = game.app().screen.width * 1.25 - bird->width();
-  for (const Time start = game.now(); bird && game.now() < start + 8s; game.frame()) lastX = bird->x;
-  EXPECT_FALSE(bird);
-  EXPECT_NEAR(lastX, goal, 10);
+TEST(EggBasket, ABirdFliesAcrossFromBeyondTheLeftEdgeToBeyondTheRight) {
+  for (const Vec2 pixels : {phone, tallPhone}) {
+    SCOPED_TRACE(testing::PrintToString(pixels));
+    Playtest game({.pixels = pixels, .scene = eggBasket.scene});
+    ASSERT_TRUE(game.waitToSee("bird1", 11s));
+    EXPECT_EQ(game.heard("bird.mp3"), 1);
+    const Ref<Node> bird(*game.find("bird1").node->parent());
+    EXPECT_LE(bird->contentBounds().xMax, 0);
+    const Time start = game.now();
+    Rect lastSeen;
+    for (; bird && game.now() < start + 8s; game.frame()) lastSeen = bird->contentBounds();
+    EXPECT_FALSE(bird);
+    EXPECT_GE(game.now() - start, 5s);
+    EXPECT_LE(game.now() - start, 7s + 20ms);
+    EXPECT_GE(lastSeen.xMin, game.app().screen.width) << "a sliver of the bird was still in sight";
+  }
 }
 
 TEST(EggBasket, TheClockFillsClockwise) {

@@ -10,7 +10,8 @@ class Bird : public Piece {
   Bird(Group& parent, App& app, double flyingY) : Piece(parent, app) {
     addAnimation({"bird-animation", {6, 7, 8, 9, 10, 11, 12, 13, 14}, 1s})->play();
     moveTo({-width(), flyingY});
-    tween({.x = x + W * 1.25, .time = random_.between(5s, 7s), .ease = outInBack}).then([this] { remove(); });
+    // A quarter of the screen beyond its right edge, where the whole bird is out of sight.
+    tween({.x = W * 1.25, .time = random_.between(5s, 7s), .ease = outInBack}).then([this] { remove(); });
   }
 };
 
