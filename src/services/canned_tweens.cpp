@@ -3,8 +3,46 @@
 namespace fennel {
 namespace {
 
+// Where a run of phases leaves a node: what the last of them to name each value sets it to.
+struct Pose {
+  std::optional<double> x, y, rotation, scale;
+
+  explicit Pose(std::initializer_list<Move> phases) {
+    for (const Move& phase : phases) {
+      if (phase.to) x = phase.to->x, y = phase.to->y;
+      if (phase.x) x = phase.x;
+      if (phase.y) y = phase.y;
+      if (phase.rotation) rotation = phase.rotation;
+      if (phase.scale) scale = phase.scale;
+    }
+  }
+
+  void put(Node& node) const {
+    if (x) node.x = *x;
+    if (y) node.y = *y;
+    if (rotation) node.rotation = *rotation;
+    if (scale) node.setScale(*scale);
+  }
+};
+
+// Waits for the last phase. Should it be cancelled, with every tween of the app or with the node's own, this ends as it
+// waits, and on its way out puts the node where the phases would have left it.
+Script settle(Node& node, Pose end, Task last) {
+  struct Settler {
+    Ref<Node> node;
+    Pose end;
+    bool arrived = false;
+    ~Settler() {
+      if (!arrived && node) end.put(*node);
+    }
+  } settler{node, end};
+  co_await last;
+  settler.arrived = true;
+}
+
 // Schedules the phases back to back, all at once, so that each one stands even if another is cancelled.
 Task perform(const Ref<Node>& node, std::initializer_list<Move> phases) {
+  if (!node) return {};
   Task last;
   Time start{};
   for (Move phase : phases) {
@@ -13,6 +51,7 @@ Task perform(const Ref<Node>& node, std::initializer_list<Move> phases) {
     last = node->tween(phase);
     start += phase.time;
   }
+  settle(*node, Pose(phases), last);
   return last;
 }
 

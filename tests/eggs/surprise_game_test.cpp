@@ -1,5 +1,6 @@
 #include "catalogue/gamedata.h"
 #include "eggs/collection.h"
+#include "eggs/egg_part.h"
 #include "support/egg_player.h"
 #include "support/shows_through.h"
 
@@ -273,6 +274,74 @@ TEST(SurpriseGame, AnIconThatWasTappedInItsSlotStaysOnThePanel) {
   teaseIcon();
   EXPECT_THAT(game.centreOf("Toys/5.png"), IsAt(onPanel.centre()));
   EXPECT_THAT(game.find("Toys/5.png").bounds.size(), IsAt(onPanel.size()));
+}
+
+// The delivery, machine or opener that the egg is in the hands of, if any.
+Ref<EggPart> partIn(const Group& group) {
+  for (int i = 0; i < group.count(); ++i) {
+    const Ref<Node>& child = group.child(i);
+    if (auto* part = dynamic_cast<EggPart*>(child.get()); part && child) return *part;
+    if (const auto* inner = dynamic_cast<const Group*>(child.get())) {
+      if (const Ref<EggPart> part = partIn(*inner)) return part;
+    }
+  }
+  return {};
+}
+
+// An icon that is tapped a moment before a delivery, machine or opener goes, which cancels every tween of the app, is
+// back in its slot at once, upright and at its own size. The child taps the egg's way forward every 1100 ms, and the
+// icon at its own pace.
+TEST(CollectionIcon, IsBackInItsSlotWhenItsAnimationIsCutShort) {
+  const struct {
+    const char* scene;  // The surprise eggs with a toy found in this game, or the gumballs with five found before.
+    std::uint64_t seed;
+    int part;  // The one during which the icon is tapped, from 1.
+    Time pace;
+  } cases[] = {{"eggsgame", 1, 1, 950ms}, {"eggsgame", 2, 1, 850ms}, {"eggsgame", 3, 1, 900ms}, {"game", 1, 1, 800ms},
+               {"game", 2, 2, 750ms},     {"game", 3, 2, 1000ms},    {"game", 4, 2, 850ms}};
+  for (const auto& [scene, seed, partCount, pace] : cases) {
+    SCOPED_TRACE(testing::Message() << scene << ", seed " << seed);
+    std::unique_ptr<Playtest> game;
+    if (scene == std::string("eggsgame")) {
+      auto surprise = std::make_unique<Surprise>(Start{.seed = seed});
+      ASSERT_TRUE(surprise->finishEgg());
+      game = std::move(surprise);
+    } else {
+      game = std::make_unique<Playtest>(Start{.seed = seed});
+      game->app().gotoScene(scene, atOnce, lastEggToGo());
+      ASSERT_TRUE(game->waitToSee("Gumball/btn-play.png"));
+    }
+    const Ref<Node> icon(*game->allFrom("/Toys/").front().node);
+    const Rect atRest = icon->contentBounds();
+
+    Time nextStep = game->now(), nextIconTap = game->now(), lastIconTap{};
+    const auto play = [&](bool tapIcon) {
+      if (tapIcon && game->now() >= nextIconTap) {
+        game->tap(icon->contentPosition());
+        lastIconTap = game->now();
+        nextIconTap = lastIconTap + pace;
+      }
+      if (game->now() >= nextStep) EggPlayer(*game, 0ms).step(), nextStep = game->now() + 1100ms;
+      game->frame();
+    };
+    for (int part = 1; part <= partCount; ++part) {
+      Ref<EggPart> current;
+      for (const Time end = game->now() + 10s; !(current = partIn(game->app().stage())); play(false)) {
+        ASSERT_LT(game->now(), end);
+      }
+      game->events.clear();
+      while (current) play(part == partCount);
+    }
+
+    ASSERT_LT(game->now() - lastIconTap, 500ms) << "every animation of an icon lasts longer";
+    EXPECT_TRUE(std::ranges::any_of(game->logged<event::Sound>(), [](const event::Sound& sound) {
+      return sound.file.find("click-toy-") != std::string::npos;
+    })) << "the icon took no tap";
+    EXPECT_THAT(icon->contentBounds().centre(), IsAt(atRest.centre()));
+    EXPECT_THAT(icon->contentBounds().size(), IsAt(atRest.size()));
+    game->wait(1500ms);
+    EXPECT_THAT(icon->contentBounds().centre(), IsAt(atRest.centre()));
+  }
 }
 
 TEST(SurpriseGame, TheBackKeyLeavesNothingBehindAtAnyMoment) {
