@@ -82,7 +82,8 @@ class Utils {
   bool fileExists(std::string_view file) const { return fileExists(file, engine_.media); }
   static bool fileExists(std::string_view file, const Folder& folder);
   std::string getAudioFilename(const std::string& base) const { return base + (isIOS || isMac ? ".m4a" : ".ogg"); }
-  // The position of the first match of a regular expression at or after `start`.
+  // The position of the first match of the pattern at or after `start`. Patterns are described in utils.cpp; one that
+  // makes no sense matches nothing.
   static std::optional<int> strpos(const std::string& text, const std::string& pattern, int start = 0);
   void log(std::string_view tag, std::string_view message);
   void log(std::string_view tag, std::string_view message, const nlohmann::json& value);

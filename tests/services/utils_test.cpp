@@ -122,8 +122,6 @@ TEST_F(Utilities, AnswerQuestionsAboutListenersFilesAndTexts) {
   EXPECT_THROW(utils.fileExists(""), Error);
   EXPECT_EQ(utils.getAudioFilename("a"), "a.ogg");
   EXPECT_EQ(Playtest({.device = {.platform = "Mac OS X"}}).app().utils.getAudioFilename("a"), "a.m4a");
-  EXPECT_EQ(Utils::strpos("egg-1 egg-2", "egg-[0-9]", 2), 7);
-  EXPECT_EQ(Utils::strpos("egg", "g", 9), std::nullopt);
 
   game.console.clear();
   utils.log("tag", "message");
@@ -132,6 +130,50 @@ TEST_F(Utilities, AnswerQuestionsAboutListenersFilesAndTexts) {
   EXPECT_THAT(game.console, ElementsAre("tag - message ", "tag - message - [1,\"a\"]", MatchesRegex("table: .* \\{"),
                                         MatchesRegex("  \\[ab\\] => table: .* \\{"), "            [1] => \"x\"",
                                         "          }", "  [n] => 2", "}", ""));
+}
+
+TEST(Strpos, FindsPatternsAndNeverThrows) {
+  const std::string deep(300, '(');
+  std::string deeplyOptional;
+  for (int i = 0; i < 300; ++i) deeplyOptional += "a?";
+  const struct {
+    std::string text, pattern;
+    int start;
+    std::optional<int> position;
+  } cases[] = {
+      {"egg-1 egg-2", "egg%-[0-9]", 2, 7},
+      {"egg", "g", 9, std::nullopt},
+      {"egg-12", "%d", 0, 5},
+      {"egg-12", "%d%d$", 0, 5},
+      {"egg-12", "^e%a+", 0, 1},
+      {"egg-12", "^g", 0, std::nullopt},
+      {"wrap31.png", "%.png", 0, 7},
+      {"wrap31.png", "[^%a]", 0, 5},
+      {"a-b", "[%-x]", 0, 2},
+      {"x]y", "[]]", 0, 2},
+      {"aaab", "a-b", 0, 1},
+      {"egg", "eg?g", 0, 1},
+      {"f(a(b)c) d", "%b()", 0, 2},
+      {"THE (quick) fox", "%f[%a]%l+", 0, 6},
+      {"abab", "(ab)%1", 0, 1},
+      {"ab", "()b", 0, 2},
+      {"egg-12", "%D", 1, 1},
+      // Patterns that make no sense.
+      {"abc", "[a", 0, std::nullopt},
+      {"abc", "%", 0, std::nullopt},
+      {"abc", "(a", 0, std::nullopt},
+      {"abc", "a)", 0, std::nullopt},
+      {"abc", "%1", 0, std::nullopt},
+      {"abc", "%b(", 0, std::nullopt},
+      {"abc", "%fa", 0, std::nullopt},
+      {"abc", deep, 0, std::nullopt},
+      {std::string(300, 'a'), deeplyOptional, 0, std::nullopt},  // Too deep to follow.
+  };
+  for (const auto& [text, pattern, start, position] : cases) {
+    std::optional<int> found;
+    EXPECT_NO_THROW(found = Utils::strpos(text, pattern, start)) << pattern;
+    EXPECT_EQ(found, position) << pattern;
+  }
 }
 
 TEST(SceneParameters, ComeBackWhenSoundAndCountAsAbsentWhenNot) {
