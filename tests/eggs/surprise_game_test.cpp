@@ -1,6 +1,7 @@
 #include "catalogue/gamedata.h"
 #include "eggs/collection.h"
 #include "eggs/egg_part.h"
+#include "eggs/surprise/eaters.h"
 #include "support/egg_player.h"
 #include "support/shows_through.h"
 
@@ -214,6 +215,24 @@ TEST(SurpriseGame, ThreeMonstersTakeTurnsAtEatingTheFirstShard) {
     ASSERT_TRUE(game.finishEgg());
   }
   EXPECT_THAT(eaters, ElementsAre("eat.png", "green.png", "yellow.png"));
+}
+
+// A game has three eating eggs, one for each monster; were there a fourth, the first monster would come again.
+TEST(EatingAnimals, TakeTurnsRoundAndRound) {
+  Playtest game;
+  const Screen& screen = game.app().screen;
+  const auto eaters = game.app().stage().add<EatingAnimals>(game.app());
+  Names upInTurn;
+  for (int shard = 0; shard < 4; ++shard) {
+    const auto picture = game.app().stage().addImage("Assets/Images/loading.png", {.at = {screen.cx, screen.cy}});
+    eaters->showEattingObj({.picture = picture});
+    game.wait(500ms);
+    for (const char* monster : {"eat.png", "green.png", "yellow.png"}) {
+      if (game.sees(monster) && game.centreOf(monster).y < screen.height) upInTurn.push_back(monster);
+    }
+    game.wait(8s);
+  }
+  EXPECT_THAT(upInTurn, ElementsAre("eat.png", "green.png", "yellow.png", "eat.png"));
 }
 
 TEST(SurpriseGame, ANewToyIsOnDiskAsItLandsAndAnOldOneIsNotSavedAgain) {

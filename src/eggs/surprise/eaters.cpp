@@ -11,7 +11,8 @@ EatingAnimals::EatingAnimals(Group& parent, App& app) : Actor(parent, app) {
 }
 
 Script EatingAnimals::showEattingObj(Shard shard) {
-  const Ref<Sprite> animal = animals_.at(nextAnimal_++);
+  const Ref<Sprite> animal = animals_[nextAnimal_];
+  nextAnimal_ = (nextAnimal_ + 1) % animals_.size();
   const double hidingPlace = H + 100;
   animal->place({.at = {shard.picture->x + shard.push, hidingPlace}});
   co_await tween(animal, {.y = H - 130, .time = 200ms, .ease = outExpo});

@@ -16,13 +16,13 @@ class EatingAnimals : public Actor {
  public:
   EatingAnimals(Group& parent, App& app);
 
-  // The next of them comes up where the shard is heading, and eats it.
+  // The next of them comes up where the shard is heading, and eats it. After the third, the first comes again.
   Script showEattingObj(Shard shard);
 
  private:
   Script swallow(Shard shard, Vec2 mouth);
 
-  int nextAnimal_ = 0;
+  std::size_t nextAnimal_ = 0;
   std::vector<Ref<Sprite>> animals_;
 };
 
