@@ -1,4 +1,5 @@
 #include "catalogue/egg_physics.h"
+#include "minigames/bird/bird_game.h"
 #include "support/bird_player.h"
 
 namespace fennel {
@@ -116,6 +117,39 @@ TEST(Bird, BasketsSwingBeforeAndAfterTheLandingAsTheirLevelsSay) {
       EXPECT_EQ(game.speedOfBasket(number - 1), 0) << number;
     }
   }
+}
+
+template <class Wanted>
+Wanted* findIn(const Group& group) {
+  for (int i = 0; i < group.count(); ++i) {
+    Node* child = group.child(i).get();
+    if (auto* wanted = dynamic_cast<Wanted*>(child)) return wanted;
+    if (const auto* inner = dynamic_cast<const Group*>(child)) {
+      if (Wanted* wanted = findIn<Wanted>(*inner)) return wanted;
+    }
+  }
+  return nullptr;
+}
+
+// No touch reaches these: the jumps end at the top, and a fallen egg sends no news. Should either ever happen, the game
+// stays as it was.
+TEST(Bird, AGameAtTheTopHasNoBasketToAimAtAndALostOneNoFloorToMove) {
+  BirdPlaytest game;
+  ASSERT_TRUE(game.player.win());
+  bird::Stage& stage = *findIn<bird::Stage>(*game.engine().scenes.currentScene());
+  ASSERT_TRUE(stage.atTheTop());
+  EXPECT_EQ(stage.getNextBasketCoords(), std::nullopt);
+  stage.setNextBasket();
+  EXPECT_EQ(stage.currentNumber(), bird::Stage::numBaskets);
+
+  game.tapOn("btn-replay");
+  game.wait(1200ms);
+  ASSERT_TRUE(game.player.lose());
+  const Rect sun = game.find("sun").bounds, basket = game.find("basket").bounds;
+  findIn<bird::BirdGame>(*game.engine().scenes.currentScene())->egg().onNewYPosition.emit();
+  game.wait(1s);
+  EXPECT_THAT(game.find("sun").bounds.centre(), IsAt(sun.centre()));
+  EXPECT_THAT(game.find("basket").bounds.centre(), IsAt(basket.centre()));
 }
 
 TEST(Bird, EveryScatteredJumpLandsOrFallsAndAFallenEggStaysDown) {

@@ -211,6 +211,10 @@ struct LoneBasket {
 };
 
 TEST(Basket, HandsOverOnlyAnEggOpenedInTime) {
+  {
+    Playtest game(eggBasket);
+    EXPECT_FALSE(game.app().stage().add<basket::Basket>(game.app())->prize()) << "a basket that has held nothing";
+  }
   LoneBasket untouched(Kind::egg, "egg");
   const Time stayEnds = untouched.finish() - 600ms;
   EXPECT_FALSE(untouched.basket->prize());

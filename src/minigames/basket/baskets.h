@@ -17,7 +17,7 @@ class PopUpBasket : public Piece {
   Script hideObject();
   Script showAndHideObject(Time time);
   // The toy of the egg that was last shown, if the child opened it.
-  Ref<Toy> prize() const { return object_->prize(); }
+  Ref<Toy> prize() const { return object_ ? object_->prize() : Ref<Toy>(); }
 
  protected:
   struct Habits {

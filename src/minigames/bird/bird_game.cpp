@@ -47,9 +47,11 @@ void BirdGame::addFloor() {
 }
 
 void BirdGame::jump() {
+  const std::optional<Vec2> target = stage_->getNextBasketCoords();
+  if (!target) return;
   stage_->insert(egg_);
   egg_->moveTo(stage_->currentBasket().seat());
-  egg_->JumpUp(stage_->getNextBasketCoords());
+  egg_->JumpUp(*target);
   stage_->setNextBasket();
 }
 
@@ -58,9 +60,10 @@ void BirdGame::settle() {
   if (stage_->atTheTop()) win();
 }
 
-// Scrolling the stage leaves its bodies where they are, so the floor has to climb after the egg.
+// Scrolling the stage leaves its bodies where they are, so the floor has to climb after the egg. Once the egg has
+// fallen there is no floor, and nothing to follow.
 void BirdGame::scroll() {
-  if (!stage_->atTheTop()) {
+  if (floor_ && !stage_->atTheTop()) {
     const double distance = H * baseline - egg_->contentBounds().yMax;
     floor_->y -= distance;
     stage_->moveYBy(distance);

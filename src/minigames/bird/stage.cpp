@@ -45,7 +45,13 @@ void Stage::addLeaves(double edge, double facing) {
   }
 }
 
+std::optional<Vec2> Stage::getNextBasketCoords() const {
+  if (basketIndex_ > numBaskets) return std::nullopt;
+  return basket(basketIndex_).position();
+}
+
 void Stage::setNextBasket() {
+  if (basketIndex_ > numBaskets) return;
   invalidatePreviousBasket();
   ++basketIndex_;
 }

@@ -17,8 +17,10 @@ class Stage : public Actor {
   int currentNumber() const { return basketIndex_ - 1; }
   bool atTheTop() const { return currentNumber() == numBaskets; }
 
-  Vec2 getNextBasketCoords() const { return basket(basketIndex_).position(); }
+  // None once the egg is at the top, or heading for it.
+  std::optional<Vec2> getNextBasketCoords() const;
   void invalidatePreviousBasket() { currentBasket().invalidate(); }
+  // Aims at the basket above, if there is one.
   void setNextBasket();
 
   // Scrolls down by this much. The leaves follow at half speed, and the sun stays.
