@@ -154,7 +154,7 @@ TEST(EggBasket, WhatTheLastTapsStartedEndsBehindTheEndPanel) {
     Time from;
   } cases[] = {
       {7, phone, 0, "egg", 89'500ms},      // Handed over after the game stopped.
-      {5, tallPhone, 0, "egg", 89'500ms},  //
+      {5, tallPhone, 0, "egg", 89'500ms},  // On a tall screen.
       {1, phone, 0, "eggc", 89'500ms},     // From the rope.
       {6, phone, 0, "egg", 89'500ms},      // On its way to its slot when the game stopped.
       {10, phone, 5, "egg", 90'000ms},     // The sixth toy, whose row clears after the game stopped.
