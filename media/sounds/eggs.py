@@ -10,13 +10,17 @@ from synth.voice import say
 
 @sound("eggs/unwrap1.mp3", 0.4, gain=-2)
 def crinkle():
-    return foil(0.36, 520, 2200, 7000, [0.8, 1, 0.25, 0.9, 0.5, 0])
+    """Two quick crumples of the sheet in a fist."""
+    first = foil(0.15, 900, 1100, 4800, {0: 1, 0.3: 0.8, 1: 0})
+    return mix(first, at(0.16, foil(0.2, [1100, 500], 1000, 4200, {0: 0.9, 0.25: 1, 1: 0}) * 0.8))
 
 
 @sound("eggs/unwrap2.mp3", 0.4, gain=-2)
 def rip():
-    tear = sweep(creak(0.28, [130, 420], 1900, [0.3, 0.7, 1, 0])[:samples(0.28)], glide(0.28, [1800, 4500]), 1.6)
-    return mix(foil(0.33, [700, 3500, 200], 1700, 6000, {0: 0.4, 0.6: 1, 0.8: 0.2, 1: 0}), level(tear) * 0.5)
+    """The tear runs faster and higher until the strip comes away."""
+    rising = {0: 0.1, 0.8: 1, 1: 0}
+    tear = mix(foil(0.23, [200, 4000], 2300, 7500, rising), whoosh(0.23, [2000, 6500], rising, 0.6) * 0.5)
+    return mix(tear, at(0.2, foil(0.1, [2000, 100], 3000, 8000, [1, 0.2, 0]) * 0.35))
 
 
 @sound("eggs/unwrap3.mp3", 0.4, gain=-2)
@@ -26,7 +30,9 @@ def scrunch():
 
 @sound("eggs/unwrap4.mp3", 0.4, gain=-2)
 def peel():
-    return mix(foil(0.38, [300, 1100, 500], 3200, 8000, [0.5, 0.6, 1, 0]), whoosh(0.36, [1800, 5000]) * 0.35)
+    """A long, smooth pull that lifts the sheet with a bright hiss and a few fine crackles."""
+    lift = whoosh(0.37, [3500, 6500, 8000], {0: 0.1, 0.7: 1, 1: 0}, 0.8)
+    return mix(lift, foil(0.37, [80, 400, 150], 5000, 9000, {0: 0.1, 0.7: 1, 1: 0}) * 0.35)
 
 
 @sound("eggs/chocolate1.mp3", 0.3)
@@ -137,20 +143,44 @@ def applause():
     return shape(mix(clapping(2, 12), play(APPLAUSE, "C4", hold=2)[:samples(2)] * 0.8), [1, 1, 0.9, 0.6, 0.1])
 
 
-def child_cheers(words, pitch):
-    tune = {0: pitch * 0.8, 0.14: pitch * 0.85, 0.3: pitch * 1.25, 0.7: pitch * 1.2, 1: pitch * rng.uniform(0.8, 1)}
-    speech = say(words, tune, rng.uniform(1.22, 1.42), 0.008, 0.14, volume=[0.7, 1, 0.9, 0.6, 0.1])
-    return speech * drift(len(speech) / RATE, 7, 0.15)
+def shout(words, top, pitches, size):
+    """One child's shout: loudest and highest at `top` (a fraction of it), then falling away."""
+    tune = {0: pitches[0], top: pitches[1], min(0.9, top + 0.25): pitches[1] * 0.92, 1: pitches[2]}
+    speech = say(words, tune, size, 0.01, 0.12, volume={0: 0.2, top * 0.8: 1, min(0.95, top + 0.2): 0.35, 1: 0.02})
+    return speech * drift(len(speech) / RATE, 9, 0.12)
 
 
-@sound("cheer.mp3", 3.0, room=0.7)
+def gasp(seconds, pitch):
+    """A quick breath in, between two shouts."""
+    return say(f"h{round(seconds * 1000)} @15", pitch, 1.35, volume=[0.2, 1, 0.3])
+
+
+# Each child: when it starts, the phones it shouts, where it is at its top, its pitches (start, top, end), its size and
+# how near it stands. They come in bunches, a syllable apart.
+CROWD = [(0.0, "y50 A120 e60 i50", 0.3, (520, 820, 430), 1.38, 1),  # yay!
+         (0.03, "h40 u70 r50 e140 i60", 0.6, (380, 700, 350), 1.3, 0.7),  # hooray!
+         (0.21, "w60 a130 u80", 0.35, (600, 880, 470), 1.45, 0.9),  # wow!
+         (0.25, "y40 e170 A50", 0.3, (450, 760, 380), 1.33, 0.6),  # yeah!
+         (0.43, "w50 i200", 0.4, (560, 900, 520), 1.5, 0.85),  # whee!
+         (0.47, "b25 u60 y35 a150", 0.6, (330, 640, 300), 1.25, 0.65),  # boo-yah!
+         (0.62, "y35 i50 p20 i170", 0.65, (480, 840, 420), 1.42, 1),  # yippee!
+         (0.66, "h35 e160 i60", 0.3, (430, 720, 360), 1.36, 0.55),  # hey!
+         (0.8, "w50 u200", 0.35, (520, 780, 440), 1.4, 0.75),  # woo!
+         (0.84, "y40 a170", 0.25, (470, 860, 400), 1.47, 0.9),  # ya!
+         (0.9, "m35 o50 r40 e170", 0.6, (360, 690, 330), 1.28, 0.6),  # more!
+         (0.97, "a60 l35 e150", 0.55, (420, 750, 360), 1.34, 0.7),  # olé!
+         (1.35, "y50 A130 e70 i60", 0.3, (560, 880, 450), 1.44, 0.8),  # and once more, yay!
+         (1.62, "w45 u90 h45 u190", 0.7, (430, 760, 380), 1.36, 0.7)]  # woo-hoo!
+
+
+@sound("cheer.mp3", 3.0, room=0.45)
 def hooray():
-    children = [child_cheers(f"h50 u{rng.randint(110, 170)} r90 e{rng.randint(500, 800)} e300 i{rng.randint(200, 450)}",
-                             rng.uniform(320, 470)) for _ in range(11)]
-    latecomers = [at(1.15, child_cheers("y90 A350 e300 i250", 440)), at(1.4, child_cheers("w120 u200 h70 u550", 560)),
-                  at(1.6, child_cheers("y80 e450 i300", 380))]
-    crowd = level(every(0.012, children))
-    return mix(crowd, mix(*latecomers) * 0.35, at(0.7, shape(clapping(2.3, 8), [0.3, 1, 0.9, 0.2]) * 0.5))
+    shouts = [at(start, shout(words, top, pitches, size) * near) for start, words, top, pitches, size, near in CROWD]
+    breaths = [at(start, gasp(0.14, pitch) * 0.3) for start, pitch in ((1.1, 420), (1.2, 500), (1.5, 450),
+                                                                           (2.05, 480), (2.3, 430))]
+    giggles = at(2.1, every(0.11, [say("h30 i50", [pitch, pitch * 0.9], 1.45, breathy=0.2) * fall
+                                   for pitch, fall in ((700, 0.5), (660, 0.4), (620, 0.3), (560, 0.2))]))
+    return mix(*shouts, *breaths, giggles)
 
 
 @sound("endingToysToBox.mp3", 1.5)
