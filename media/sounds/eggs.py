@@ -11,15 +11,15 @@ from synth.voice import say
 @sound("eggs/unwrap1.mp3", 0.4, gain=-2)
 def crinkle():
     """Two quick crumples of the sheet in a fist."""
-    first = foil(0.15, 900, 1100, 4800, {0: 1, 0.3: 0.8, 1: 0})
-    return mix(first, at(0.16, foil(0.2, [1100, 500], 1000, 4200, {0: 0.9, 0.25: 1, 1: 0}) * 0.8))
+    first = foil(0.12, 800, 1300, 5200, {0: 1, 0.3: 0.8, 1: 0})
+    return mix(first, at(0.18, foil(0.16, [1000, 400], 1200, 4800, {0: 0.9, 0.25: 1, 1: 0}) * 0.8))
 
 
 @sound("eggs/unwrap2.mp3", 0.4, gain=-2)
 def rip():
     """The tear runs faster and higher until the strip comes away."""
     rising = {0: 0.1, 0.8: 1, 1: 0}
-    tear = mix(foil(0.23, [200, 4000], 2300, 7500, rising), whoosh(0.23, [2000, 6500], rising, 0.6) * 0.5)
+    tear = mix(foil(0.23, [200, 4000], 1900, 6500, rising), whoosh(0.23, [1700, 5000], rising, 0.6) * 0.5)
     return mix(tear, at(0.2, foil(0.1, [2000, 100], 3000, 8000, [1, 0.2, 0]) * 0.35))
 
 
@@ -31,8 +31,8 @@ def scrunch():
 @sound("eggs/unwrap4.mp3", 0.4, gain=-2)
 def peel():
     """A long, smooth pull that lifts the sheet with a bright hiss and a few fine crackles."""
-    lift = whoosh(0.37, [3500, 6500, 8000], {0: 0.1, 0.7: 1, 1: 0}, 0.8)
-    return mix(lift, foil(0.37, [80, 400, 150], 5000, 9000, {0: 0.1, 0.7: 1, 1: 0}) * 0.35)
+    lift = whoosh(0.34, [4500, 7500, 9000], {0: 0.3, 0.25: 1, 0.6: 0.5, 1: 0}, 0.6)
+    return mix(lift, foil(0.34, [80, 400, 150], 6000, 10000, {0: 0.3, 0.25: 1, 0.6: 0.5, 1: 0}) * 0.35)
 
 
 @sound("eggs/chocolate1.mp3", 0.3)
