@@ -2,7 +2,7 @@
 
 from synth.foley import bubble, metal, plastic, pop, roll, slide_whistle, wood
 from synth.master import sound
-from synth.signals import at, mix
+from synth.signals import RATE, at, every, mix, vibrato
 from synth.voice import say
 
 
@@ -38,12 +38,16 @@ def monster_waits():
 
 @sound("PipeSliding/monster-shaking-wrong-1.mp3", 0.55, gain=-1)
 def monster_declines():
-    return mix(say("@160", [235, 250], 1.02, growl=0.15), at(0.23, say("@260", [200, 185, 160], 1.02, growl=0.2)))
+    """Two short grunts with a stop between, the second lower: uh-uh."""
+    return every(0.21, [say("@110", [175, 185, 170], 0.95, growl=0.12, volume=[0.8, 1, 0.3]),
+                        say("@170", [160, 140, 120], 0.95, growl=0.18, volume=[1, 0.8, 0.05])])
 
 
 @sound("PipeSliding/monster-shaking-wrong-2.mp3", 0.55, gain=-1)
 def monster_says_bleh():
-    return say("b40 l90 e170 A150 h50", [220, 270, 200, 150], 1.05, 0.05, growl=0.45)
+    """The tongue comes out and flutters on a bright, falling "bleh"."""
+    bleh = say("b30 l60 e230 A130", [250, 310, 250, 175], 1.12, 0.05, growl=0.5, volume={0: 0.7, 0.3: 1, 0.75: 0.7, 1: 0.05})
+    return bleh * vibrato(len(bleh) / RATE, [22, 30], [0.1, 0.5, 0.6])
 
 
 @sound("PipeSliding/egg-hitting-other-egg.mp3", 0.2, gain=-1)

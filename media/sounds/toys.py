@@ -2,7 +2,7 @@
 
 from synth.band import DRUMS, XYLOPHONE, play
 from synth.foley import (boing, clatter, foil, glass, metal, plastic, ratchet, reed, shake, slide_whistle, squeak, thud,
-                         tick)
+                         tick, wood)
 from synth.master import sound
 from synth.signals import RATE, at, every, mix, vibrato
 from synth.voice import say
@@ -33,7 +33,10 @@ def bicycle_bell():
 
 @sound("eggs/click-toy-5.mp3", 0.6, gain=-2)
 def rattle():
-    return every(0.115, [mix(shake(pitch), clatter(0.04, 3, plastic, 1200, 1900) * 0.5) for pitch in (3000, 2400) * 2])
+    """Three quick shakes, a breath, and one big one."""
+    shakes = ((0, 3000, 0.8), (0.075, 2400, 0.65), (0.15, 3000, 0.7), (0.3, 2600, 1))
+    return mix(*(at(moment, mix(shake(pitch), clatter(0.04, 3, plastic, 1200, 1900) * 0.5) * strength)
+                 for moment, pitch, strength in shakes))
 
 
 @sound("eggs/click-toy-6.mp3", 0.6, gain=-2)
@@ -43,10 +46,12 @@ def whistle_up_and_down():
 
 @sound("eggs/click-toy-7.mp3", 0.6, gain=-2)
 def wind_up_key():
-    def turn(pitch):
-        return ratchet(0.2, [26, 42], lambda: mix(plastic(pitch, 0.03), metal(pitch * 1.5, 0.04) * 0.5))
+    """Three turns of a key, each a little tighter, higher and shorter: the clockwork clicks wood on metal."""
+    def turn(pitch, seconds):
+        return ratchet(seconds, [48, 62], lambda: mix(wood(pitch, 0.02), metal(pitch * 2.1, 0.02) * 0.35))
 
-    return every(0.29, [turn(1200), turn(1400)])
+    turns = ((800, 0.11, 1), (900, 0.1, 0.8), (1000, 0.08, 0.55))
+    return every(0.18, [turn(pitch, seconds) * strength for pitch, seconds, strength in turns])
 
 
 @sound("eggs/click-toy-8.mp3", 0.6)
