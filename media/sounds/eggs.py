@@ -146,7 +146,7 @@ def applause():
 def shout(words, top, pitches, size):
     """One child's shout: loudest and highest at `top` (a fraction of it), then falling away."""
     tune = {0: pitches[0], top: pitches[1], min(0.9, top + 0.25): pitches[1] * 0.92, 1: pitches[2]}
-    speech = say(words, tune, size, 0.01, 0.12, volume={0: 0.2, top * 0.8: 1, min(0.95, top + 0.2): 0.35, 1: 0.02})
+    speech = say(words, tune, size, 0.01, 0.12, volume={0: 0.15, top * 0.75: 1, min(0.95, top + 0.15): 0.3, 1: 0.02})
     return speech * drift(len(speech) / RATE, 9, 0.12)
 
 
@@ -157,18 +157,18 @@ def gasp(seconds, pitch):
 
 # Each child: when it starts, the phones it shouts, where it is at its top, its pitches (start, top, end), its size and
 # how near it stands. They come in bunches, a syllable apart.
-CROWD = [(0.0, "y50 A120 e60 i50", 0.3, (520, 820, 430), 1.38, 1),  # yay!
-         (0.03, "h40 u70 r50 e140 i60", 0.6, (380, 700, 350), 1.3, 0.7),  # hooray!
-         (0.21, "w60 a130 u80", 0.35, (600, 880, 470), 1.45, 0.9),  # wow!
-         (0.25, "y40 e170 A50", 0.3, (450, 760, 380), 1.33, 0.6),  # yeah!
-         (0.43, "w50 i200", 0.4, (560, 900, 520), 1.5, 0.85),  # whee!
-         (0.47, "b25 u60 y35 a150", 0.6, (330, 640, 300), 1.25, 0.65),  # boo-yah!
-         (0.62, "y35 i50 p20 i170", 0.65, (480, 840, 420), 1.42, 1),  # yippee!
-         (0.66, "h35 e160 i60", 0.3, (430, 720, 360), 1.36, 0.55),  # hey!
-         (0.8, "w50 u200", 0.35, (520, 780, 440), 1.4, 0.75),  # woo!
-         (0.84, "y40 a170", 0.25, (470, 860, 400), 1.47, 0.9),  # ya!
-         (0.9, "m35 o50 r40 e170", 0.6, (360, 690, 330), 1.28, 0.6),  # more!
-         (0.97, "a60 l35 e150", 0.55, (420, 750, 360), 1.34, 0.7),  # olé!
+CROWD = [(0.0, "y40 A95 e50 i40", 0.3, (520, 820, 430), 1.38, 1),  # yay!
+         (0.03, "h30 u55 r40 e110 i50", 0.6, (380, 700, 350), 1.3, 0.7),  # hooray!
+         (0.21, "w50 a105 u65", 0.35, (600, 880, 470), 1.45, 0.9),  # wow!
+         (0.25, "y30 e135 A40", 0.3, (450, 760, 380), 1.33, 0.6),  # yeah!
+         (0.43, "w40 i160", 0.4, (560, 900, 520), 1.5, 0.85),  # whee!
+         (0.47, "b20 u50 y30 a120", 0.6, (330, 640, 300), 1.25, 0.65),  # boo-yah!
+         (0.62, "y30 i40 p15 i135", 0.65, (480, 840, 420), 1.42, 1),  # yippee!
+         (0.66, "h30 e130 i50", 0.3, (430, 720, 360), 1.36, 0.55),  # hey!
+         (0.8, "w40 u160", 0.35, (520, 780, 440), 1.4, 0.75),  # woo!
+         (0.84, "y30 a135", 0.25, (470, 860, 400), 1.47, 0.9),  # ya!
+         (0.9, "m30 o40 r30 e135", 0.6, (360, 690, 330), 1.28, 0.6),  # more!
+         (0.97, "a50 l30 e120", 0.55, (420, 750, 360), 1.34, 0.7),  # olé!
          (1.35, "y50 A130 e70 i60", 0.3, (560, 880, 450), 1.44, 0.8),  # and once more, yay!
          (1.62, "w45 u90 h45 u190", 0.7, (430, 760, 380), 1.36, 0.7)]  # woo-hoo!
 
@@ -177,8 +177,8 @@ CROWD = [(0.0, "y50 A120 e60 i50", 0.3, (520, 820, 430), 1.38, 1),  # yay!
 def hooray():
     shouts = [at(start, shout(words, top, pitches, size) * near) for start, words, top, pitches, size, near in CROWD]
     breaths = [at(start, gasp(0.14, pitch) * 0.3) for start, pitch in ((1.1, 420), (1.2, 500), (1.5, 450),
-                                                                           (2.05, 480), (2.3, 430))]
-    giggles = at(2.1, every(0.11, [say("h30 i50", [pitch, pitch * 0.9], 1.45, breathy=0.2) * fall
+                                                                           (2.05, 480), (2.45, 430))]
+    giggles = at(2.25, every(0.11, [say("h30 i50", [pitch, pitch * 0.9], 1.45, breathy=0.2) * fall
                                    for pitch, fall in ((700, 0.5), (660, 0.4), (620, 0.3), (560, 0.2))]))
     return mix(*shouts, *breaths, giggles)
 
