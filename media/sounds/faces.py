@@ -73,7 +73,7 @@ def grumpy():
     return say("h70 @130 m190 _20 f130", [190, 200, 135, 120], 0.95, growl=0.3)
 
 
-@sound("faces/face-11.mp3", 0.7)
+@sound("faces/face-11.mp3", 0.7, gain=-1)
 def dizzy():
     return say("w70 o220 a120 o170", [270, 390, 320, 230], 1.18, wobble=[0.04, 0.13, 0.15],
                volume={0: 0.7, 0.3: 1, 0.7: 0.8, 1: 0.1})
