@@ -36,7 +36,7 @@ def cheeky():
 @sound("faces/face-5.mp3", 0.7, gain=-2)
 def yawn():
     """The mouth stretches open as the voice climbs, then the breath sighs out and down."""
-    return say("h100 A80 a150 o170 u80 h110", {0: 270, 0.32: 470, 0.47: 440, 0.75: 230, 1: 180}, 1.12,
+    return say("h100 A80 a150 o170 u80 h110", {0: 280, 0.22: 480, 0.36: 460, 0.8: 220, 1: 180}, 1.12,
                [0.01, 0.03, 0.01], 0.55, volume={0: 0.15, 0.32: 0.9, 0.47: 1, 0.75: 0.5, 1: 0.05})
 
 
@@ -75,7 +75,7 @@ def grumpy():
 
 @sound("faces/face-11.mp3", 0.7, gain=-1)
 def dizzy():
-    return say("w70 o220 a120 o170", [270, 390, 320, 230], 1.18, wobble=[0.04, 0.13, 0.15],
+    return say("w70 o220 a120 o170", [280, 380, 290, 350, 240], 1.18, wobble=[0.04, 0.13, 0.15],
                volume={0: 0.7, 0.3: 1, 0.7: 0.8, 1: 0.1})
 
 
