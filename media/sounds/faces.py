@@ -30,7 +30,7 @@ def cheeky():
     """A click of the tongue off the roof of the mouth, hollow and short, then a bright "hey"."""
     tongue = convolve(decay(noise(0.002)), modes(1350, 0.03, {1: 1, 1.55: 0.45, 2.3: 0.2}))
     click = mix(level(tongue), tick(4200, 0.004) * 0.4)
-    return mix(click * 0.8, at(0.17, say("h50 e210 i120", [290, 400, 370, 270], 1.2, volume=[1, 1, 0.9, 0.3])))
+    return mix(click * 0.3, at(0.17, say("h50 e210 i120", [290, 400, 370, 270], 1.2, volume=[1, 1, 0.9, 0.3])))
 
 
 @sound("faces/face-5.mp3", 0.7, gain=-2)
