@@ -4,7 +4,7 @@ from synth.band import APPLAUSE, CELESTA, GLOCKENSPIEL, HARP, MARIMBA, MUSIC_BOX
 from synth.foley import (bell, bloop, boing, bubble, clap, clatter, crackle, creak, foil, plastic, pop, ratchet, reed,
                          slide_whistle, snap, sparkle, squeak, swishes, thud, whoosh, wood)
 from synth.master import sound
-from synth.signals import RATE, at, drift, every, glide, level, mix, rng, samples, shape, sweep, vibrato
+from synth.signals import RATE, at, drift, every, glide, level, mix, rng, samples, shape, vibrato
 from synth.voice import say
 
 
@@ -168,7 +168,7 @@ CROWD = [(0.0, "y40 A95 e50 i40", 0.3, (520, 820, 430), 1.38, 1),  # yay!
          (0.8, "w40 u160", 0.35, (520, 780, 440), 1.4, 0.75),  # woo!
          (0.84, "y30 a135", 0.25, (470, 860, 400), 1.47, 0.9),  # ya!
          (0.9, "m30 o40 r30 e135", 0.6, (360, 690, 330), 1.28, 0.6),  # more!
-         (0.97, "a50 l30 e120", 0.55, (420, 750, 360), 1.34, 0.7),  # olé!
+         (0.97, "a50 l30 e120", 0.55, (420, 750, 360), 1.34, 0.7),  # ole!
          (1.35, "y50 A130 e70 i60", 0.3, (560, 880, 450), 1.44, 0.8),  # and once more, yay!
          (1.62, "w45 u90 h45 u190", 0.7, (430, 760, 380), 1.36, 0.7)]  # woo-hoo!
 

@@ -16,8 +16,8 @@ def contented():
 @sound("faces/face-2.mp3", 0.7)
 def hearty_laugh():
     laughs = ((215, 90, 1), (190, 90, 0.85), (170, 120, 0.65))
-    return every(0.18, [say(f"h40 A{length}", [pitch, pitch * 1.1, pitch * 0.85], 0.97, breathy=0.16, volume=[1, 1, 0.2])
-                        * strength for pitch, length, strength in laughs])
+    return every(0.18, [say(f"h40 A{length}", [pitch, pitch * 1.1, pitch * 0.85], 0.97, breathy=0.16,
+                            volume=[1, 1, 0.2]) * strength for pitch, length, strength in laughs])
 
 
 @sound("faces/face-3.mp3", 0.7)

@@ -46,7 +46,8 @@ def monster_declines():
 @sound("PipeSliding/monster-shaking-wrong-2.mp3", 0.55, gain=-1)
 def monster_says_bleh():
     """The tongue comes out and flutters on a bright, falling "bleh"."""
-    bleh = say("b30 l60 e230 A130", [250, 310, 250, 175], 1.12, 0.05, growl=0.5, volume={0: 0.7, 0.3: 1, 0.75: 0.7, 1: 0.05})
+    bleh = say("b30 l60 e230 A130", [250, 310, 250, 175], 1.12, 0.05, growl=0.5,
+               volume={0: 0.7, 0.3: 1, 0.75: 0.7, 1: 0.05})
     return bleh * vibrato(len(bleh) / RATE, [22, 30], [0.1, 0.5, 0.6])
 
 
