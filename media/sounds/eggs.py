@@ -25,7 +25,7 @@ def rip():
 
 @sound("eggs/unwrap3.mp3", 0.4, gain=-2)
 def scrunch():
-    return foil(0.38, 1700, 900, 4000, [0.7, 1, 0.5, 1, 0.6, 0])
+    return foil(0.34, 1700, 900, 4000, [0.7, 1, 0.5, 1, 0.45, 0])
 
 
 @sound("eggs/unwrap4.mp3", 0.4, gain=-2)

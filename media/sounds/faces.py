@@ -58,8 +58,8 @@ def giggle():
 @sound("faces/face-8.mp3", 0.7, gain=-1)
 def puzzled():
     """A hum that opens and climbs, asking: hmm-uh?"""
-    return say("h40 m250 @300", {0: 260, 0.3: 240, 0.55: 300, 0.95: 600, 1: 610}, 1.4, 0.025,
-               volume={0: 0.4, 0.2: 0.7, 0.5: 0.65, 0.72: 1, 1: 0.02})
+    return say("h40 m250 @290", {0: 260, 0.3: 240, 0.55: 300, 0.95: 600, 1: 610}, 1.4, 0.025,
+               volume={0: 0.4, 0.2: 0.7, 0.5: 0.65, 0.7: 1, 1: 0.02})
 
 
 @sound("faces/face-9.mp3", 0.7)
