@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "eggs/openers/animal_egg.h"
 #include "eggs/openers/face_capsule.h"
 #include "eggs/openers/prop_capsule.h"
@@ -107,6 +109,31 @@ TEST(AnimalEgg, GlidesIntoPlaceAndBreaksWhereItStands) {
       EXPECT_THAT(table.find(shell).node->parent()->contentBounds().point(Anchor::bottom),
                   IsAt(whole->contentBounds().point(Anchor::bottom)));
     }
+  }
+}
+
+// When the toy comes out, the back of the shell comes in front of its front, and the egg must look the same for it.
+TEST(AnimalEgg, KeepsItsLookAsTheToyComesOutOfTheShell) {
+  for (const int eggType : {1, 2, 3}) {
+    SCOPED_TRACE(eggType);
+    OpeningTable table;
+    table.open<Gameplay2>(eggType);
+    table.taps(2, 1s);
+    // The egg without its toy, and upright although it rocks with the toy in it.
+    const auto shell = [&] {
+      const Ref<Leaf> toy = table.find("Toys/7.png").node;
+      Node& egg = *toy->parent();
+      const double tilt = std::exchange(egg.rotation, 0);
+      toy->visible = false;
+      Bitmap shot = table.engine().screenshot();
+      toy->visible = true;
+      egg.rotation = tilt;
+      return shot;
+    };
+    const Bitmap before = shell();
+    const Rect bounds = table.find(fmt::format("play2-egg{}.4.png", eggType)).bounds;
+    table.taps(1, 0ms);
+    EXPECT_LT(changedShare(table, before, shell(), bounds), 0.01);
   }
 }
 
