@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <set>
+
 #include "eggs/openers/animal_egg.h"
 #include "eggs/openers/face_capsule.h"
 #include "eggs/openers/prop_capsule.h"
@@ -183,6 +185,38 @@ TEST(PropCapsule, WearsOneTintAndMakesEachMoveOnce) {
     EXPECT_FALSE(table.sees("lines.png") || table.sees("glow-egg.png"));
     EXPECT_LT(table.find("play4-top.png").bounds.yMax, 0);
   }
+}
+
+// A capsule from a machine wears a red top and a blue bottom, and one of them turns into the colour of the other.
+TEST(PropCapsule, TurnsIntoItsTintThroughCleanColours) {
+  std::set<bool> blue;
+  for (std::uint64_t seed = 1; seed < 20 && blue.size() < 2; ++seed) {
+    OpeningTable table({.seed = seed});
+    table.open<Gameplay4>();
+    // Plain white plastic in each half, where nothing else is drawn.
+    const auto halves = [&] {
+      const Rect top = table.find("play4-top.png").bounds, bottom = table.find("play4-bottom.png").bounds;
+      const Bitmap shot = table.engine().screenshot();
+      return std::array{table.pixelAt(shot, top.point(Anchor::topLeft) + Vec2{172.5, 79}),
+                        table.pixelAt(shot, bottom.point(Anchor::topLeft) + Vec2{114, 96})};
+    };
+    const auto [firstTop, firstBottom] = halves();
+    EXPECT_GT(firstTop.r, 240);
+    EXPECT_GT(firstBottom.b, 240);
+    EXPECT_LT(firstBottom.r, 20);
+    int vividness = 255;
+    for (Time time = 0ms; time < 400ms; time += frameTime) {
+      for (const Bitmap::Pixel pixel : halves()) {
+        vividness = std::min(vividness, std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}));
+      }
+      table.wait(frameTime);
+    }
+    EXPECT_GT(vividness, 100) << "grey on the way";
+    const auto [top, bottom] = halves();
+    EXPECT_LE(std::max({std::abs(top.r - bottom.r), std::abs(top.g - bottom.g), std::abs(top.b - bottom.b)}), 4);
+    blue.insert(bottom.b > bottom.r);
+  }
+  EXPECT_EQ(blue.size(), 2u);
 }
 
 TEST(WrappedCapsule, DrawsEveryStepOfItsFoilAtOneSize) {

@@ -17,12 +17,8 @@ inline bool showsThrough(Playtest& game, std::string_view name, int shades = 0) 
 }
 
 // The share of the pixels within the box, in content units, that differ between two screenshots by more than a few
-// shades. With slack, a pixel has not changed if one that lay so many pixels away or fewer looked like it before: a
-// picture that has only moved by as much has not changed.
-inline double changedShare(Playtest& game, const Bitmap& before, const Bitmap& after, const Rect& box, int slack = 0) {
-  const auto alike = [](Bitmap::Pixel a, Bitmap::Pixel b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 40;
-  };
+// shades.
+inline double changedShare(Playtest& game, const Bitmap& before, const Bitmap& after, const Rect& box) {
   const double scale = game.app().screen.scale;
   const int left = std::max(0, static_cast<int>(box.xMin * scale)),
             top = std::max(0, static_cast<int>(box.yMin * scale));
@@ -30,15 +26,9 @@ inline double changedShare(Playtest& game, const Bitmap& before, const Bitmap& a
   const int bottom = std::min(after.height, static_cast<int>(box.yMax * scale));
   int changed = 0, all = 0;
   for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      bool same = false;
-      for (int v = std::max(0, y - slack); v <= std::min(before.height - 1, y + slack) && !same; ++v) {
-        for (int u = std::max(0, x - slack); u <= std::min(before.width - 1, x + slack) && !same; ++u) {
-          same = alike(before.at(u, v), after.at(x, y));
-        }
-      }
-      changed += !same;
-      ++all;
+    for (int x = left; x < right; ++x, ++all) {
+      const Bitmap::Pixel a = before.at(x, y), b = after.at(x, y);
+      changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 40;
     }
   }
   return all ? 1.0 * changed / all : 0;
