@@ -1,4 +1,7 @@
+#include <set>
+
 #include "support/egg_player.h"
+#include "support/shows_through.h"
 
 namespace fennel {
 namespace {
@@ -40,6 +43,28 @@ TEST(GumballGame, OpensTheEggThatTheMachineGave) {
     unseen.erase(egg);
   }
   EXPECT_TRUE(unseen.empty());
+}
+
+// The opener's first picture of the egg is the machine's last, but for the prop that it puts on.
+TEST(GumballGame, TheOpenerTakesTheEggOverAsTheMachineShowedIt) {
+  std::set<std::string> unseen{"egg-1", "egg-2", "egg-3", "egg-4", "egg-5"};
+  for (std::uint64_t seed = 1; seed < 50 && !unseen.empty(); ++seed) {
+    Playtest game({.seed = seed, .scene = "game"});
+    ASSERT_TRUE(EggPlayer(game, 500ms).playUntil([&] { return game.all("egg-types.png").size() == 1; }));
+    const std::string egg = game.find("egg-types.png").frame;
+    Bitmap last;
+    Rect bounds;
+    ASSERT_TRUE(game.waitUntil([&] {
+      if (!game.sees(egg)) return true;
+      last = game.engine().screenshot();
+      bounds = game.find(egg).bounds;
+      return false;
+    }));
+    for (const Sight& prop : game.allFrom("/Props/")) prop.node->visible = false;
+    EXPECT_LT(changedShare(game, last, game.engine().screenshot(), bounds), 0.01) << egg;
+    unseen.erase(egg);
+  }
+  EXPECT_THAT(unseen, testing::IsEmpty());
 }
 
 TEST(GumballGame, ItsIconsAnswerAllThroughTheShowAndStillEndUpOnThePanel) {

@@ -150,20 +150,37 @@ TEST(AnimalEgg, DropsTapsWhileItBreaks) {
 }
 
 TEST(FaceCapsule, ShowsNoFifthFaceAndSkipsNoStepWheneverTheTapsCome) {
-  for (Time first = 0ms; first < 1200ms; first += 50ms) {
-    SCOPED_TRACE(first.count());
-    OpeningTable table;
-    table.open<Gameplay3>();
-    table.wait(first);
-    while (table.heardFrom("pop-plastic") == 0 && table.now() < 5s) table.taps(1, 50ms);
-    table.wait(3s);
-    EXPECT_EQ(table.heardFrom("pop-plastic"), 1);
-    EXPECT_THAT(table.heardFrom("faces/"), testing::AnyOf(4, 5)) << "only a face that is fading in may speak twice";
-    EXPECT_TRUE(table.allFrom("/Faces/").empty());
-    EXPECT_TRUE(table.sees("play3-bottom.png"));
-    table.taps(1, 0ms);
-    EXPECT_EQ(table.heard("toy-swing-bounce.mp3"), 1);
+  for (const std::optional<int> worn : {std::optional<int>(), std::optional(1)}) {
+    for (Time first = 0ms; first < 1200ms; first += 50ms) {
+      SCOPED_TRACE(testing::Message() << first.count() << " ms, " << worn.has_value());
+      OpeningTable table;
+      table.open<Gameplay3>(worn);
+      table.wait(first);
+      while (table.heardFrom("pop-plastic") == 0 && table.now() < 5s) table.taps(1, 50ms);
+      table.wait(3s);
+      EXPECT_EQ(table.heardFrom("pop-plastic"), 1);
+      EXPECT_THAT(table.heardFrom("faces/"), testing::AnyOf(4, 5)) << "only a face that is fading in may speak twice";
+      EXPECT_TRUE(table.allFrom("/Faces/").empty());
+      EXPECT_TRUE(table.sees("play3-bottom.png"));
+      table.taps(1, 0ms);
+      EXPECT_EQ(table.heard("toy-swing-bounce.mp3"), 1);
+    }
   }
+}
+
+// A capsule from a machine comes with a face on, which gives way to its first own one as the stars burst.
+TEST(FaceCapsule, KeepsTheFaceThatItCameWithUntilItShowsItsOwn) {
+  OpeningTable table;
+  table.open<Gameplay3>(1);
+  EXPECT_TRUE(table.sees("Faces/face-1.png"));
+  for (Time time = 0ms; time < 1200ms; time += frameTime) {
+    double faces = 0;
+    for (const Sight& face : table.allFrom("/Faces/")) faces += face.alpha;
+    EXPECT_NEAR(faces, 1, 0.02) << time.count();
+    table.wait(frameTime);
+  }
+  EXPECT_EQ(table.allFrom("/Faces/").size(), 1u);
+  EXPECT_EQ(table.heardFrom("faces/"), 1);
 }
 
 TEST(PropCapsule, WearsOneTintAndMakesEachMoveOnce) {

@@ -8,6 +8,12 @@
 #include "eggs/sound_keys.h"
 
 namespace fennel {
+namespace {
+
+// The face capsule among the machines' eggs wears the first of the twelve faces, and keeps it when it is opened.
+constexpr int machineCapsuleFace = 1;
+
+}  // namespace
 
 GumballScene::GumballScene(const SceneEntry& entry, App& app) : EggGame(entry, app, setup(app.screen)) {
   app_.ads->loadInterstitial();
@@ -44,7 +50,7 @@ Ref<GumballMachine> GumballScene::startMachine(int number) {
 
 Ref<CapsuleOpener> GumballScene::openCapsule(std::string_view wrapper, const CapsuleOpener::Egg& egg) {
   Group& stage = app_.stage();
-  if (wrapper == "egg-2") return stage.add<Gameplay3>(app_, egg);
+  if (wrapper == "egg-2") return stage.add<Gameplay3>(app_, egg, machineCapsuleFace);
   if (wrapper == "egg-4") return stage.add<Gameplay4>(app_, egg);
   return stage.add<Gameplay2>(app_, egg, wrapper == "egg-3" ? 2 : wrapper == "egg-5" ? 3 : 1);
 }
