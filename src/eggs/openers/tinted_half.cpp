@@ -21,11 +21,11 @@ Lch lchOf(Color color) {
   const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
   const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
   const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
-  const double green = 1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s;
-  const double yellow = 0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s;
+  const double redGreen = 1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s;
+  const double yellowBlue = 0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s;
   return {.l = 0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
-          .c = std::hypot(green, yellow),
-          .h = std::atan2(yellow, green)};
+          .c = std::hypot(redGreen, yellowBlue),
+          .h = std::atan2(yellowBlue, redGreen)};
 }
 
 // In linear light; channels may lie outside 0 to 1 when the colour is more vivid than a screen can show.
