@@ -84,6 +84,34 @@ TEST_F(Mix, AStreamFadesInAndLoopsWithoutASeam) {
   EXPECT_LT(later.largestJump, later.loudness * 0.07);
 }
 
+TEST_F(Mix, AStoppedOrPausedSoundFadesOutWithinAnUpdateOfTheMixerAndIsThenSilent) {
+  const std::function<void()> ways[] = {[&] { audio.stop(3); }, [&] { audio.stopAll(); }, [&] { audio.pause(3); }};
+  for (const auto& silence : ways) {
+    audio.play(3, audio.loadSound("a.wav"), {.loop = true});
+    const Heard playing = listen();
+    silence();
+    // The left channel, in milliseconds from the moment it was silenced; 440 Hz cycles in a few of them.
+    run(100ms);
+    const std::vector<float> mix = audio.takeRecording();
+    const auto peak = [&](int fromMs, int toMs) {
+      float most = 0;
+      for (std::size_t i = 2 * fromMs * rate / 1000; i < 2u * toMs * rate / 1000; i += 2) most = std::max(most, mix[i]);
+      return most;
+    };
+    EXPECT_GT(peak(0, 3), 0.8 * playing.loudness);
+    EXPECT_LT(peak(12, 16), 0.4 * playing.loudness);
+    EXPECT_LT(peak(20, 100), 1e-4);
+    audio.stop(3);
+    run(100ms);
+  }
+  // The channel plays the next sound while the one that it replaces falls silent.
+  writeTone(media.path("b.wav"), 1000, 400ms);
+  audio.play(3, audio.loadSound("a.wav"), {.loop = true});
+  run(50ms);
+  audio.play(3, audio.loadSound("b.wav"));
+  EXPECT_NEAR(listen().hertz, 1000, 6);
+}
+
 TEST_F(Mix, PlayingOnABusyChannelReplacesWhatPlaysThere) {
   writeTone(media.path("b.wav"), 1000, 400ms);
   audio.play(8, audio.loadSound("a.wav")).then(note("a"));

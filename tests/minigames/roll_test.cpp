@@ -1,3 +1,6 @@
+#include <deque>
+#include <numeric>
+
 #include "support/roll_player.h"
 
 namespace fennel {
@@ -10,8 +13,8 @@ using testing::Le;
 constexpr const char* eggRoll = "Scenes.EggRoll";
 
 struct RollPlaytest : Playtest {
-  explicit RollPlaytest(Vec2 pixels = phone, std::uint64_t seed = 1)
-      : Playtest({.pixels = pixels, .seed = seed, .scene = eggRoll}) {
+  explicit RollPlaytest(Vec2 pixels = phone, std::uint64_t seed = 1, Audio::Output sound = Audio::Output::silence)
+      : Playtest({.pixels = pixels, .seed = seed, .scene = eggRoll, .sound = sound}) {
     frame();
   }
 
@@ -182,6 +185,57 @@ TEST(Roll, TheEngineFallsSilentHoweverAndWheneverTheSceneIsLeft) {
       EXPECT_TRUE(game.engines().empty());
     }
   }
+}
+
+// The mix round the moment at which the engine falls silent as the egg reaches the pan, and that moment.
+struct RaceEnd {
+  std::vector<float> mix;
+  std::size_t stop = 0;
+};
+
+RaceEnd raceToThePan(bool engineHeard) {
+  RollPlaytest game(phone, 1, Audio::Output::recording);
+  Audio& audio = game.engine().audio;
+  for (int channel = 1; !engineHeard && channel <= Audio::channelCount; ++channel) {
+    if (audio.status(channel).file.ends_with("engine.wav")) audio.setVolume(channel, 0);
+  }
+  std::deque<std::vector<float>> frames;
+  int framesSinceStop = -1;
+  game.aroundFrame = [&](const std::function<void()>& frame) {
+    frame();
+    frames.push_back(audio.takeRecording());
+    if (frames.size() > 20) frames.pop_front();
+    if (framesSinceStop >= 0 || game.engines().empty()) ++framesSinceStop;
+  };
+  EXPECT_TRUE(game.player.steerUntil([&] { return framesSinceStop >= 10; }));
+  RaceEnd end;
+  for (std::size_t n = 0; n < frames.size(); ++n) {
+    if (n + framesSinceStop + 1 == frames.size()) end.stop = end.mix.size();
+    end.mix.insert(end.mix.end(), frames[n].begin(), frames[n].end());
+  }
+  return end;
+}
+
+TEST(Roll, TheEngineFadesOutInAFewMillisecondsRatherThanClickingAsTheEggReachesThePan) {
+  const RaceEnd heard = raceToThePan(true), muted = raceToThePan(false);
+  ASSERT_EQ(heard.stop, muted.stop);
+  ASSERT_EQ(heard.mix.size(), muted.mix.size());
+  // The left channel of the engine alone, in the two races that differ by it.
+  const auto engine = [&](double fromMs, double toMs) {
+    std::vector<float> part;
+    const auto sample = [&](double ms) { return heard.stop + 2 * static_cast<std::size_t>(std::lround(ms * 44.1)); };
+    for (std::size_t i = sample(fromMs); i < sample(toMs); i += 2) part.push_back(heard.mix[i] - muted.mix[i]);
+    return part;
+  };
+  const auto peak = [](const std::vector<float>& part) { return std::abs(std::ranges::max(part, {}, ::fabsf)); };
+  const auto strength = [](const std::vector<float>& part) {
+    return std::sqrt(std::inner_product(part.begin(), part.end(), part.begin(), 0.0) / part.size());
+  };
+  ASSERT_GT(peak(engine(-30, 0)), 0.003);
+  // It goes on from where it was, and dies away within the mixer's next update, of a frame here.
+  EXPECT_GT(peak(engine(0, 1)), 0.3 * peak(engine(-1, 0)));
+  EXPECT_GT(strength(engine(0, 16)), 0.2 * strength(engine(-16, 0)));
+  EXPECT_LT(peak(engine(20, 100)), 1e-5);
 }
 
 }  // namespace

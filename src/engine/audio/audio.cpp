@@ -132,9 +132,7 @@ int Audio::loadedCount() const {
 }
 
 void Audio::setResting(bool resting) {
-  for (int channel = 1; mixer_ && channel <= channelCount; ++channel) {
-    mixer_->setPaused(channel - 1, resting || at(channel).paused);
-  }
+  if (mixer_) mixer_->setResting(resting);
 }
 
 void Audio::advance() {
