@@ -1,17 +1,23 @@
 """The egg-rolling race."""
 
+import numpy as np
+
 from synth.foley import (SWELL, bell, bloop, bubble, crackle, eggshell, foil, motor, slide_whistle, sparkle, thud, tick,
                          whoosh, wood)
 from synth.master import loop, sound
-from synth.signals import at, every, glide, level, mix, tone, vibrato
+from synth.signals import at, every, glide, level, lowpass, mix, tone, vibrato
 
 
-@loop("Game/engine.wav", gain=-13)
+@loop("Game/engine.wav", gain=-11)
 def engine():
-    """Every part repeats a whole number of times a second. The upper harmonics keep it audible when slowed down."""
+    """Every part repeats a whole number of times a second. The egg plays it from a tenth of its pitch, standing, to
+    twice, in a turbo; slowed to a tenth, only what lies above 3 kHz still reaches a small speaker, so the brushes of
+    the little motor crackle up there, in time with its putts."""
     hum = tone(glide(1, 98), (0.7, 1, 0.8, 0.55, 0.4, 0.25, 0.18, 0.12, 0.08, 0.05)) * vibrato(1, 14, 0.5)
     putts = every(1 / 14, [mix(wood(330, 0.09), tick(1500, 0.03) * 0.25) for _ in range(14)])
-    return mix(level(hum), at(0.03, level(putts) * 0.6)), 1
+    brushes = lowpass(crackle(1, 1400, 2500, 8000, 1, 0.004), 9000)
+    brushes = brushes * (1 + 0.7 * tone(np.full(len(brushes), 14.0)))
+    return mix(level(hum), at(0.03, level(putts) * 0.6), level(brushes) * 1.5), 1
 
 
 @sound("Game/move1.mp3", 0.35, gain=-3)
