@@ -66,7 +66,10 @@ Task SoundControl::playOnNextChannel(std::string_view key, double volume) {
 }
 
 void SoundControl::play_effect(std::string_view key) {
-  playOnNextChannel(key, key == "swipe" ? 0.5 : effectVolume).then([this] { onSoundComplete.emit(); });
+  const auto own = std::ranges::find(effectVolumes, key, &std::pair<std::string_view, double>::first);
+  playOnNextChannel(key, own == effectVolumes.end() ? effectVolume : own->second).then([this] {
+    onSoundComplete.emit();
+  });
 }
 
 std::string SoundControl::one_of(std::string_view stem, int count) {
@@ -86,6 +89,7 @@ Script SoundControl::play_effectseq(std::string first, std::string second) {
 
 SoundControl::Loop SoundControl::startLoop(std::string_view key, int channelAfterLast) {
   if (++loopCursor_ > lastLoopChannel) loopCursor_ = channelAfterLast;
+  engine_.audio.setVolume(loopCursor_, loopVolume);
   return {loopCursor_, engine_.audio.play(loopCursor_, soundOf(key), {.loop = true})};
 }
 

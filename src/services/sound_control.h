@@ -73,7 +73,10 @@ class SoundControl : public Owner {
   static constexpr int firstLoopChannel = 2, lastLoopChannel = 6;
   static constexpr int sequenceChannel = 7;
   static constexpr int firstEffectChannel = 8, lastEffectChannel = Audio::channelCount;
-  static constexpr double effectVolume = 0.9;
+  // The volumes at which the game plays its sounds. The sound check reads them here to hear each file as it is played,
+  // so keep them in this form.
+  static constexpr double musicVolume = 0.1, loopVolume = 1, effectVolume = 0.9;
+  static constexpr std::array<std::pair<std::string_view, double>, 1> effectVolumes{{{"swipe", 0.5}}};
 
   Sound soundOf(std::string_view key) const;
   Task playOnNextChannel(std::string_view key, double volume);
@@ -82,7 +85,7 @@ class SoundControl : public Owner {
   Engine& engine_;
   bool enabled_ = true;
   int effectCursor_ = firstEffectChannel;
-  double musicVolume_ = 0.1;
+  double musicVolume_ = musicVolume;
 
  private:
   Switch& sound_;

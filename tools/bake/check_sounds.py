@@ -1,20 +1,35 @@
 #!/usr/bin/python3
-"""Measures the baked sounds as the game decodes them, and fails if one is faulty."""
+"""Measures the baked sounds as the game decodes and plays them, and fails if one is faulty.
+
+It hears each file at the volume at which the game plays it, as src/services/sound_control.h gives them, and through a
+small speaker as well: a phone's or tablet's, which gives nothing below 300 Hz.
+"""
 
 import argparse
 import ctypes
+import re
 import sys
+import zlib
 from pathlib import Path
 
 import numpy as np
+from scipy import ndimage, signal
 
 import sounds
-from synth.master import EFFECT_LOUDNESS
-from synth.signals import RATE, decibels, loudness, samples
+from synth.signals import RATE, decibels, highpass, loudness, power, rng, samples
 
 PROJECT = Path(__file__).resolve().parents[2]
 BUDGET = 7 << 20
 READ_MODE = 0x10
+
+SPREAD = 3  # Decibels that an effect as played may lie from the middle of them all.
+SMALL_SPEAKER = 300  # Hertz below which it gives nothing.
+OVER_MUSIC = 8  # Decibels by which an effect must stand out of the music through a small speaker.
+CENTRED = decibels(0.596)  # The mixer plays a mono sound this much softer in each of the two speakers.
+PITCHES = (0.1, 0.5, 1, 2)  # At which a scene may play its loop: the egg roll's engine, from standing to turbo.
+SLOWED = 8  # Decibels by which a loop may sound softer on a small speaker at another of its pitches than at its own.
+ALIKE = 9.5  # Numbered variants whose pictures of sound (below) are less far apart than this are hard to tell apart.
+STILL_LOUD = -1.5  # Decibels from its loudness that an effect may not reach any more once the bake fades it out.
 
 
 class SoundInfo(ctypes.Structure):
@@ -35,6 +50,52 @@ def decode(file):
     return audio[:count] if count and info.rate == RATE else None
 
 
+class Volumes:
+    """How loud the game plays each file, read from its code: music, loops that scenes start, and effects by key."""
+
+    def __init__(self, source):
+        text = (source / "services/sound_control.h").read_text()
+        kinds = dict(re.findall(r"\b(music|loop|effect)Volume = ([\d.]+)", text))
+        declared = re.search(r"\beffectVolumes\{(.*)\};", text)
+        if len(kinds) != 3 or not declared:
+            raise SystemExit("cannot read the game's volumes from src/services/sound_control.h")
+        self.music, self.loop, self.effect = (decibels(float(kinds[kind])) for kind in ("music", "loop", "effect"))
+        keys = {}
+        for code in source.rglob("*.[ch]*"):
+            for key, path in re.findall(r'\{"([^"]+)",\s*"(Assets/Sounds/[^"]+)"\}', code.read_text()):
+                keys.setdefault(key, set()).add(path)
+        self.keyed = set().union(*keys.values())
+        self.own = {}
+        for key, volume in re.findall(r'\{"([^"]+)", ([\d.]+)\}', declared[1]):
+            if key not in keys:
+                raise SystemExit(f"the key {key} of src/services/sound_control.h names no sound")
+            self.own.update(dict.fromkeys(keys[key], decibels(float(volume))))
+
+    def of(self, path, loops):
+        if loops:
+            return self.loop if path in self.keyed else self.music
+        return self.own.get(path, self.effect)
+
+
+def small_speaker(audio):
+    """Each sample's power, heard from a speaker without anything under 300 Hz."""
+    return power(highpass(audio, SMALL_SPEAKER))
+
+
+def loudest(strength):
+    return decibels(np.sqrt(ndimage.uniform_filter1d(strength, samples(0.15), mode="constant").max()))
+
+
+def steady(strength):
+    return decibels(np.sqrt(strength.mean()))
+
+
+def repitched(audio, pitch, seconds=10):
+    """A loop as the mixer plays it at another pitch, for some seconds."""
+    place = np.arange(samples(seconds)) * pitch % len(audio)
+    return np.array([np.interp(place, np.arange(len(audio) + 1), np.r_[channel, channel[:1]]) for channel in audio.T]).T
+
+
 def _effect_faults(audio):
     size = abs(audio).max(axis=1)
     start = np.argmax(size > size.max() / 100) / RATE
@@ -42,9 +103,6 @@ def _effect_faults(audio):
         yield f"starts after {start * 1000:.0f} ms"
     if size[-samples(0.001):].max() > 0.004:
         yield "ends with a click"
-    excess = decibels(loudness(audio)) - EFFECT_LOUDNESS
-    if not -8 < excess < 2:
-        yield f"is {excess:+.1f} dB from the common loudness"
 
 
 def _loop_faults(audio):
@@ -65,22 +123,99 @@ def faults(audio, loops):
     yield from _loop_faults(audio) if loops else _effect_faults(audio)
 
 
+def picture(audio, bands=24, moments=24):
+    """Decibels in bands of a third of an octave or so, at moments spread over the sound's length."""
+    edges = np.geomspace(100, 11000, bands + 1)
+    frequencies, _, spectrum = signal.stft(audio.mean(axis=1), RATE, nperseg=1024, noverlap=768)
+    strength = abs(spectrum) ** 2
+    banded = np.array([strength[(low <= frequencies) & (frequencies < high)].sum(axis=0)
+                       for low, high in zip(edges[:-1], edges[1:])])
+    banded = 10 * np.log10(banded + 1e-12)
+    banded = np.maximum(banded - banded.max(), -50)
+    columns = np.linspace(0, banded.shape[1] - 1, moments)
+    return np.array([np.interp(columns, np.arange(banded.shape[1]), row) for row in banded])
+
+
+def alike_faults(heard):
+    """Files whose names differ only by a number are variants, and each must sound like itself."""
+    families = {}
+    for path, audio in heard.items():
+        families.setdefault(re.sub(r"-?\d+(\.\w+)$", r"\1", path).lower(), []).append(path)
+    for family in families.values():
+        pictures = {path: picture(heard[path]) for path in family}
+        for n, first in enumerate(family):
+            for second in family[n + 1:]:
+                apart = np.sqrt(np.mean((pictures[first] - pictures[second]) ** 2))
+                if apart < ALIKE:
+                    yield f"{second} is hard to tell from {first}: {apart:.1f} dB apart, of {ALIKE} at least"
+
+
+def cut_faults(module, name, path, seconds):
+    """Whether the bake's fade at the length cap, rather than the sound itself, ends the effect."""
+    recipe = sounds.recipe(module, name)
+    rng.seed(zlib.crc32(path.encode()))
+    whole = recipe.uncut()
+    cap = samples(seconds)
+    if len(whole) <= cap:
+        return
+    strength = power(whole)
+    fading = ndimage.uniform_filter1d(strength[:cap], samples(0.04), mode="constant")
+    fading = fading[cap - samples(min(0.3, seconds / 5)):]
+    left = decibels(np.sqrt(fading.max())) - decibels(loudness(whole[:cap]))
+    if left > STILL_LOUD:
+        yield (f"is {left:+.1f} dB from its loudness where the bake fades it out to end it at {seconds} s, of "
+               f"{STILL_LOUD} at most: let it die away by itself")
+
+
+def level_faults(played, music, loops):
+    """Effects as the game plays them must be about equally loud, and stand out of the music on a small speaker."""
+    middle = np.median([level for level, _ in played.values()])
+    for path, (level, small) in played.items():
+        if abs(level - middle) > SPREAD:
+            yield f"{path} is played at {level:.1f} dB, {level - middle:+.1f} from the middle of effects, of ±{SPREAD}"
+        if small - music < OVER_MUSIC:
+            yield f"{path} stands {small - music:.1f} dB out of the music on a small speaker, of {OVER_MUSIC} at least"
+    for path, strengths in loops.items():
+        for pitch, strength in strengths.items():
+            if strength < strengths[1] - SLOWED:
+                yield (f"{path} at {pitch} times its pitch is {strength - strengths[1]:.1f} dB from its own on a "
+                       f"small speaker, of -{SLOWED} at least")
+            if strength < music:
+                yield f"{path} at {pitch} times its pitch is {music - strength:.1f} dB under the music, on a phone"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--sources", type=Path, default=PROJECT / "media")
+    parser.add_argument("--code", type=Path, default=PROJECT / "src")
     parser.add_argument("--out", type=Path, default=PROJECT / "build/media")
     options = parser.parse_args()
+    volumes = Volumes(options.code)
 
-    found, heard, size = [], {}, 0
-    for _, _, path, loops in sounds.recipes(options.sources / "sounds"):
+    found, heard, twins, size = [], {}, {}, 0
+    played, music, scene_loops = {}, [], {}
+    for module, name, path, loops, seconds in sounds.recipes(options.sources / "sounds"):
         audio = decode(options.out / path)
         if audio is None:
             found.append(f"{path} is missing, or is not sound at {RATE} Hz")
             continue
         found += [f"{path} {fault}" for fault in faults(audio, loops)]
-        if (twin := heard.setdefault(audio.tobytes(), path)) != path:
+        if (twin := twins.setdefault(audio.tobytes(), path)) != path:
             found.append(f"{path} is the same as {twin}")
         size += (options.out / path).stat().st_size
+        heard[path] = audio
+        volume = volumes.of(path, loops)
+        centred = CENTRED if audio.shape[1] == 1 else 0
+        if not loops:
+            played[path] = decibels(loudness(audio)) + volume, loudest(small_speaker(audio)) + volume + centred
+            found += [f"{path} {fault}" for fault in cut_faults(module, name, path, seconds)]
+        elif path in volumes.keyed:
+            scene_loops[path] = {pitch: steady(small_speaker(repitched(audio, pitch))) + volume + centred
+                                 for pitch in PITCHES}
+        else:
+            music.append(steady(small_speaker(audio)) + volume)
+    found += level_faults(played, max(music), scene_loops)
+    found += alike_faults({path: audio for path, audio in heard.items() if path not in scene_loops})
     if not 0 < size <= BUDGET:
         found.append(f"the sounds take {size} bytes, of {BUDGET} allowed")
     print(*found, f"{len(heard)} sounds, {size / (1 << 20):.1f} MiB, {len(found)} faults", sep="\n")

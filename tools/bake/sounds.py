@@ -9,7 +9,7 @@ from jobs import Job
 
 FOLDER = "Assets/Sounds/"
 TOOLS = [Path(__file__), *sorted(Path(__file__).with_name("synth").glob("*.py"))]
-RECIPE = re.compile(r'^@(sound|loop)\("([^"]+)".*\ndef (\w+)', re.MULTILINE)
+RECIPE = re.compile(r'^@(sound|loop)\("([^"]+)"(?:, ([\d.]+))?.*\ndef (\w+)', re.MULTILINE)
 SCORE = re.compile(r'\bscore\("([^"]+)"')
 
 
@@ -23,10 +23,14 @@ def _bake(module, name, path, out_dir):
 
 
 def recipes(root):
-    """(module, function name, game path, whether it loops) for every recipe."""
+    """(module, function name, game path, whether it loops, seconds that an effect may last) for every recipe."""
     for module in sorted(root.glob("*.py")):
-        for kind, path, name in RECIPE.findall(module.read_text()):
-            yield module, name, FOLDER + path, kind == "loop"
+        for kind, path, seconds, name in RECIPE.findall(module.read_text()):
+            yield module, name, FOLDER + path, kind == "loop", float(seconds or 0)
+
+
+def recipe(module, name):
+    return _definitions(module)[name]
 
 
 @cache
@@ -38,5 +42,5 @@ def _inputs(module):
 def jobs(root, groups):
     if groups and "sounds" not in groups:
         return
-    for module, name, path, _ in recipes(root):
+    for module, name, path, _, _ in recipes(root):
         yield Job("sounds", [path], _inputs(module), name, partial(_bake, module, name, path))

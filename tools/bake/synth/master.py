@@ -22,6 +22,7 @@ CEILING = gain_of(-2.5)  # Leaves room for the encoder's overshoot.
 class Recipe:
     path: str
     make: Callable[[], np.ndarray]
+    uncut: Callable[[], np.ndarray] | None = None  # An effect before its length is cut and faded, as it would ring on.
 
     def bake(self, file):
         rng.seed(zlib.crc32(self.path.encode()))
@@ -30,16 +31,19 @@ class Recipe:
 
 def sound(path, seconds, gain=0, room=0.2):
     """A mono effect of at most `seconds`, `gain` decibels louder than the others, with some `room` round it."""
-    def finish(effect):
+    def whole(effect):
         effect = lowpass(highpass(effect.reshape(len(effect), -1).mean(axis=1), 70), 11000)
         effect = reverberate(effect, room, 0.5)
         start = np.argmax(abs(effect) > abs(effect).max() * gain_of(-32))
         end = np.flatnonzero(abs(effect) > abs(effect).max() * gain_of(-54))[-1]
-        effect = effect[max(0, start - samples(0.002)):end][:samples(seconds)]
+        return effect[max(0, start - samples(0.002)):end]
+
+    def finish(effect):
+        effect = effect[:samples(seconds)]
         effect = fade(effect, 0.001, min(0.3, len(effect) / RATE / 5))
         return _limit(level(effect) * gain_of(EFFECT_LOUDNESS + gain), "nearest")
 
-    return lambda recipe: Recipe(path, lambda: finish(recipe()))
+    return lambda recipe: Recipe(path, lambda: finish(whole(recipe())), lambda: whole(recipe()))
 
 
 def loop(path, gain=0, room=0.0):
