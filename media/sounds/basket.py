@@ -37,7 +37,7 @@ def rabbit_tapped():
     return mix(wood("C5", 0.18), bubble(520, 0.2, 0.45) * 0.7, at(0.2, squeak(0.24, [950, 1500, 1150]) * 0.6))
 
 
-@sound("Games/EggGame/bird.mp3", 1.2, gain=-4, room=0.3)
+@sound("Games/EggGame/bird.mp3", 1.2, gain=-3.5, room=0.3)
 def bird_flies_past():
     tweets = every(0.13, [chirp(0.08, [2300, 3500, 2900]) for _ in range(3)])
     return mix(tweets * 0.8, at(0.45, chirp(0.28, [3300, 2900, 2400], 0.1)),

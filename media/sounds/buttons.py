@@ -31,7 +31,7 @@ def shelf_pop():
     return mix(pop("A5", 0.08), wood("A4") * 0.4)
 
 
-@sound("swipe.mp3", 0.3, gain=-3)
+@sound("swipe.mp3", 0.3, gain=3)  # The game plays it at half the volume of the other effects.
 def swipe():
     return whoosh(0.27, [900, 2300, 3000], {0: 0.1, 0.3: 1, 1: 0}, 1.4)
 

@@ -5,12 +5,12 @@ from synth.master import sound
 from synth.signals import at, mix, vibrato
 
 
-@sound("Games/EggCatch/rabbit-flip1.mp3", 0.15, gain=-4)
+@sound("Games/EggCatch/rabbit-flip1.mp3", 0.15, gain=-3.5)
 def rabbit_flips_low():
     return whoosh(0.14, [450, 1100, 700])
 
 
-@sound("Games/EggCatch/rabbit-flip2.mp3", 0.15, gain=-4)
+@sound("Games/EggCatch/rabbit-flip2.mp3", 0.15, gain=-3.5)
 def rabbit_flips():
     return whoosh(0.14, [1000, 2600, 1900])
 

@@ -15,7 +15,7 @@ def gulp(pitch):
 
 @sound("miniGames/pipe-show.mp3", 1.6)
 def tube_gulps():
-    return mix(every(0.55, map(gulp, (220, 270, 330))), at(1.38, pop("C5", 0.16)))
+    return mix(every(0.55, map(gulp, (220, 270, 330))), at(1.2, pop("C5", 0.16)))
 
 
 @sound("miniGames/pipe-pick.mp3", 0.8, gain=-1, room=0.4)
@@ -28,7 +28,7 @@ def tube_lets_go():
     return mix(pop(520, 0.16), at(0.04, whoosh(0.42, [800, 2400, 1600]) * 0.5))
 
 
-@sound("miniGames/balloon-swing.mp3", 2.5, gain=-5)
+@sound("miniGames/balloon-swing.mp3", 2.5, gain=-3.5)
 def balloon_swings():
     return whoosh(2.45, [450, 950, 500, 850, 450, 700, 400], [0.2, 1, 0.3, 0.9, 0.25, 0.6, 0], 0.9)
 
@@ -53,8 +53,8 @@ def hen_clucks():
 @sound("miniGames/chicken-hit.mp3", 1.2)
 def hen_squawks():
     alarm = {0: 420, 0.2: 450, 0.32: 720, 0.8: 860, 1: 640}
-    squawk = say("b20 @70 _30 k20 a170 A260 @70", alarm, 1.45, 0.02, growl=0.4)
-    return mix(every(0.15, map(cluck, (380, 420, 470))) * 0.7, at(0.47, squawk))
+    squawk = say("b20 @70 _30 k20 a150 A190 @70", alarm, 1.45, 0.02, growl=0.4)
+    return mix(every(0.15, map(cluck, (380, 420, 470))) * 0.7, at(0.42, squawk))
 
 
 @sound("miniGames/chicken-elements-fade.mp3", 0.8, gain=-2, room=0.35)
@@ -94,9 +94,10 @@ def chest_hops():
     return mix(chest_knock(310), at(0.04, clatter(0.15, 6, metal, 2000, 3300) * 0.5))
 
 
-@sound("miniGames/chest-jump-low.mp3", 0.35, gain=-5)
+@sound("miniGames/chest-jump-low.mp3", 0.35, gain=-2)
 def chest_hops_softly():
-    return lowpass(mix(chest_knock(250), at(0.05, clatter(0.12, 4, metal, 1600, 2400) * 0.35)), 1500)
+    """Duller than the high hop, yet with enough above 300 Hz to be heard over the music on a small speaker."""
+    return lowpass(mix(chest_knock(280), at(0.05, clatter(0.12, 4, metal, 1600, 2400) * 0.4)), 2600)
 
 
 @sound("miniGames/chest-egg-show.mp3", 1.0, room=0.45)

@@ -92,7 +92,7 @@ def toy_lands():
     return mix(whoosh(0.52, [3000, 1500, 500]) * 0.55, at(0.48, plink))
 
 
-@sound("eggs/toy-swing.mp3", 0.8, gain=-4)
+@sound("eggs/toy-swing.mp3", 0.8, gain=-3.5)
 def toy_swings():
     return swishes(0.36, (1300, 1000))
 
@@ -189,13 +189,13 @@ def toys_into_box():
                at(0.45, squeak(0.13, [1000, 1400, 1100]) * 0.4), at(0.85, bell("E6", 0.5) * 0.3))
 
 
-@sound("balloon-anim-up1.mp3", 3.5, gain=-6, room=0.4)
+@sound("balloon-anim-up1.mp3", 3.5, gain=-3.5, room=0.4)
 def balloon_rises():
     volume = [0.4, 1, 0.9, 0.6, 0]
     return mix(slide_whistle(3.4, ["G4", "E5", "E6"], 0.015, 4.5, volume), whoosh(3.4, [600, 2400], volume) * 0.45)
 
 
-@sound("balloon-anim-up2.mp3", 1.5, gain=-4)
+@sound("balloon-anim-up2.mp3", 1.5, gain=-3.5)
 def balloon_drifts():
     rubber = reed(1.2, glide(1.2, [300, 520, 760]) * vibrato(1.2, [16, 8], 0.06), (700, 1300), volume=[0.6, 1, 0.4, 0])
     return mix(whoosh(1.45, [500, 1800, 900], {0: 0.2, 0.25: 1, 1: 0}), rubber * 0.55)

@@ -56,16 +56,16 @@ def prop_squeaks():
 
 @sound("type4/egg4-moveupdown-1.mp3", 1.25, gain=-1)
 def prop_steps():
-    notes = "C6 A5 G5 E5 G5"
-    wobbles = every(0.24, [bloop(0.26, note, 0.05, [1, 0.6, 0]) for note in notes.split()])
-    return mix(wobbles, play(MARIMBA, notes, 0.24) * 0.6)
+    notes = "C6 A5 G5 E5 G5"  # The last has died away before the file ends.
+    wobbles = every(0.2, [bloop(0.22, note, 0.05, [1, 0.6, 0]) for note in notes.split()])
+    return mix(wobbles, play(MARIMBA, notes, 0.2, hold=0.25) * 0.6)
 
 
 @sound("type4/egg4-moveupdown-2.mp3", 1.25, gain=-2)
 def prop_seesaws():
     up, down = ([110, 260], 820), ([210, 90], 620)
     beats = (up, down, up, down, up)
-    return every(0.24, [mix(wood(body / 1.6) * 0.5, creak(0.2, rate, body, SWELL)) for rate, body in beats])
+    return every(0.2, [mix(wood(body / 1.6) * 0.5, creak(0.18, rate, body, SWELL)) for rate, body in beats])
 
 
 @sound("type4/egg4-moveleftright-1.mp3", 1.3, gain=-3)

@@ -18,7 +18,7 @@ def flap():
 
 @sound("PipeSliding/monster-touch-to-eat-1.mp3", 0.5)
 def big_monster_asks():
-    return say("@60 a390", [130, 175, 190, 165], 0.9, growl=0.35)
+    return say("@60 a310", [130, 175, 190, 165], 0.9, growl=0.35, volume={0: 1, 0.65: 1, 1: 0.1})
 
 
 @sound("PipeSliding/monster-touch-to-eat-2.mp3", 0.5)
@@ -28,7 +28,7 @@ def middle_monster_asks():
 
 @sound("PipeSliding/monster-touch-to-eat-3.mp3", 0.5, gain=-1)
 def small_monster_asks():
-    return say("w50 u390", [390, 560, 620, 520], 1.5, 0.03)
+    return say("w50 u310", [390, 560, 620, 520], 1.5, 0.03, volume={0: 1, 0.65: 1, 1: 0.1})
 
 
 @sound("PipeSliding/monster-touch-egg-still-rolling.mp3", 0.8, gain=-1)

@@ -8,7 +8,7 @@ from synth.master import loop, sound
 from synth.signals import at, every, glide, level, lowpass, mix, tone, vibrato
 
 
-@loop("Game/engine.wav", gain=-11)
+@loop("Game/engine.wav", gain=-10)
 def engine():
     """Every part repeats a whole number of times a second. The egg plays it from a tenth of its pitch, standing, to
     twice, in a turbo; slowed to a tenth, only what lies above 3 kHz still reaches a small speaker, so the brushes of
@@ -17,7 +17,7 @@ def engine():
     putts = every(1 / 14, [mix(wood(330, 0.09), tick(1500, 0.03) * 0.25) for _ in range(14)])
     brushes = lowpass(crackle(1, 1400, 2500, 8000, 1, 0.004), 9000)
     brushes = brushes * (1 + 0.7 * tone(np.full(len(brushes), 14.0)))
-    return mix(level(hum), at(0.03, level(putts) * 0.6), level(brushes) * 1.5), 1
+    return mix(level(hum), at(0.03, level(putts) * 0.6), level(brushes) * 2.5), 1
 
 
 @sound("Game/move1.mp3", 0.35, gain=-3)

@@ -9,8 +9,8 @@ from synth.signals import at, mix, rng, shape
 @sound("miniGames/wheel-spinning.mp3", 5.0, gain=-3)
 def wheel_spins():
     slowing = {0: 24, 0.3: 19, 0.7: 8, 1: 2.5}
-    pegs = ratchet(4.6, slowing, lambda: mix(wood(rng.uniform(850, 930), 0.06), plastic(1500) * 0.4))
-    return mix(pegs, whoosh(3, [900, 400], [0.6, 1, 0.4, 0]) * 0.15, at(4.68, wood(700) * 0.5))
+    pegs = ratchet(4.3, slowing, lambda: mix(wood(rng.uniform(850, 930), 0.06), plastic(1500) * 0.4))
+    return mix(pegs, whoosh(3, [900, 400], [0.6, 1, 0.4, 0]) * 0.15, at(4.38, wood(700) * 0.5))
 
 
 @sound("miniGames/spinner-roll.mp3", 2.5, gain=-3)
@@ -19,7 +19,7 @@ def wheel_rolls_in():
     return mix(roll(2.4, [9, 6, 2], 380, [0.7, 1, 0.6, 0]), shape(knocks, [1, 0.9, 0.5]) * 0.7)
 
 
-@sound("miniGames/spinner-btn-pullse.mp3", 0.3, gain=-5)
+@sound("miniGames/spinner-btn-pullse.mp3", 0.3, gain=-3.5)
 def invitation():
     return mix(play(MARIMBA, "E5 G5", 0.08, velocities=(60, 70)), bubble("E4", 0.12, 1.5) * 0.4)
 

@@ -68,7 +68,7 @@ def duck():
 @sound("eggs/click-toy-10.mp3", 0.6, gain=-2)
 def robot():
     words = [("b20 i90", "G4"), ("b20 u90", "C4"), ("b20 i60", "E4"), ("w50 i130", ["G4", "C5", "C5"])]
-    speech = every(0.125, [say(phones, pitch, wobble=0, breathy=0) for phones, pitch in words])
+    speech = every(0.11, [say(phones, pitch, wobble=0, breathy=0) for phones, pitch in words])
     return speech * vibrato(len(speech) / RATE, 55, 0.6)
 
 
