@@ -9,8 +9,8 @@ from synth.signals import at, mix, rng, shape
 @sound("miniGames/wheel-spinning.mp3", 5.0, gain=-3)
 def wheel_spins():
     slowing = {0: 24, 0.3: 19, 0.7: 8, 1: 2.5}
-    pegs = ratchet(4.3, slowing, lambda: mix(wood(rng.uniform(850, 930), 0.06), plastic(1500) * 0.4))
-    return mix(pegs, whoosh(3, [900, 400], [0.6, 1, 0.4, 0]) * 0.15, at(4.38, wood(700) * 0.5))
+    pegs = ratchet(4.4, slowing, lambda: mix(wood(rng.uniform(850, 930), 0.06), plastic(1500) * 0.4))
+    return mix(pegs, whoosh(3, [900, 400], [0.6, 1, 0.4, 0]) * 0.15, at(4.46, wood(700, 0.6) * 0.5))
 
 
 @sound("miniGames/spinner-roll.mp3", 2.5, gain=-3)
