@@ -216,7 +216,7 @@ RaceEnd raceToThePan(bool engineHeard) {
   return end;
 }
 
-TEST(Roll, TheEngineFadesOutInAFewMillisecondsRatherThanClickingAsTheEggReachesThePan) {
+TEST(Roll, TheEngineFadesOutRatherThanClickingAsTheEggReachesThePan) {
   const RaceEnd heard = raceToThePan(true), muted = raceToThePan(false);
   ASSERT_EQ(heard.stop, muted.stop);
   ASSERT_EQ(heard.mix.size(), muted.mix.size());

@@ -11,8 +11,8 @@ namespace fennel {
 // The voices of OpenAL Soft, on the sound card or rendered into memory. It keeps no time: Audio tells it what to do.
 //
 // A voice that is stopped or paused while it sounds is first turned down to silence, which the mixer spreads over its
-// next update of a few milliseconds, so that it ends without a click; a stopped voice goes on falling silent on a
-// source of its own, while the next sound on that voice starts at once.
+// next update (a frame when recording, a period of the device on a sound card), so that it ends without a click; a
+// stopped voice goes on falling silent on a source of its own, while the next sound on that voice starts at once.
 class Mixer {
  public:
   static constexpr int voiceCount = 32;
