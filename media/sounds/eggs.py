@@ -42,8 +42,8 @@ def chocolate_snap():
 
 @sound("eggs/chocolate2.mp3", 0.3)
 def chocolate_crack():
-    crumbs = crackle(0.2, [260, 60], 800, 2800, [1, 0.6, 0.2], 0.012)
-    return mix(snap(680), at(0.02, thud(170, 0.12) * 0.6), at(0.06, snap(900) * 0.5), at(0.08, crumbs * 0.35))
+    crumbs = crackle(0.16, [140, 260, 40], 600, 2000, [0.3, 1, 0.1], 0.012)
+    return mix(snap(620), at(0.02, thud(160, 0.12) * 0.7), at(0.12, snap(820) * 0.7), at(0.12, crumbs * 0.8))
 
 
 @sound("eggs/stars.mp3", 1.4, room=0.45)
