@@ -34,7 +34,7 @@ def hollow_egg_drops():
 
 @sound("gumball/Egg-selected-fall3.mp3", 0.9)
 def rolling_egg_drops():
-    return chute(780, 0.66, 1)
+    return chute(700, 0.66, 1)
 
 
 @sound("gumball/Egg-selected-fall4.mp3", 0.9)
