@@ -29,7 +29,8 @@ CENTRED = decibels(0.596)  # The mixer plays a mono sound this much softer in ea
 PITCHES = (0.1, 0.5, 1, 2)  # At which a scene may play its loop: the egg roll's engine, from standing to turbo.
 SLOWED = 8  # Decibels by which a loop may sound softer on a small speaker at another of its pitches than at its own.
 ALIKE = 9.5  # Numbered variants whose pictures of sound (below) are less far apart than this are hard to tell apart.
-STILL_LOUD = -1.5  # Decibels from its loudness that an effect may not reach any more once the bake fades it out.
+STILL_LOUD = -1  # Decibels from its loudness that an effect may not reach any more once the bake fades it out,
+HEARD_AT_ONCE = 0.02  # measured over this many seconds: about as long as a click, or as the start of a syllable.
 
 
 class SoundInfo(ctypes.Structure):
@@ -151,7 +152,12 @@ def alike_faults(heard):
 
 
 def cut_faults(module, name, path, seconds):
-    """Whether the bake's fade at the length cap, rather than the sound itself, ends the effect."""
+    """Whether the bake's fade at the length cap, rather than the sound itself, ends the effect.
+
+    A click, or the start of a syllable, lasts about a fiftieth of a second, so the level where the fade begins is taken
+    over that short a stretch: over a longer one the last ticks of a clockwork, cut off at full strength, would average
+    with the silence between them and seem to have died away already.
+    """
     recipe = sounds.recipe(module, name)
     rng.seed(zlib.crc32(path.encode()))
     whole = recipe.uncut()
@@ -159,7 +165,7 @@ def cut_faults(module, name, path, seconds):
     if len(whole) <= cap:
         return
     strength = power(whole)
-    fading = ndimage.uniform_filter1d(strength[:cap], samples(0.04), mode="constant")
+    fading = ndimage.uniform_filter1d(strength[:cap], samples(HEARD_AT_ONCE), mode="constant")
     fading = fading[cap - samples(min(0.3, seconds / 5)):]
     left = decibels(np.sqrt(fading.max())) - decibels(loudness(whole[:cap]))
     if left > STILL_LOUD:
