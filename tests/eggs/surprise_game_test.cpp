@@ -297,14 +297,8 @@ TEST(SurpriseGame, AnIconThatWasTappedInItsSlotStaysOnThePanel) {
 
 // The delivery, machine or opener that the egg is in the hands of, if any.
 Ref<EggPart> partIn(const Group& group) {
-  for (int i = 0; i < group.count(); ++i) {
-    const Ref<Node>& child = group.child(i);
-    if (auto* part = dynamic_cast<EggPart*>(child.get()); part && child) return *part;
-    if (const auto* inner = dynamic_cast<const Group*>(child.get())) {
-      if (const Ref<EggPart> part = partIn(*inner)) return part;
-    }
-  }
-  return {};
+  EggPart* part = firstOfKind<EggPart>(group);
+  return part ? Ref<EggPart>(*part) : Ref<EggPart>();
 }
 
 // An icon that is tapped a moment before a delivery, machine or opener goes, which cancels every tween of the app, is

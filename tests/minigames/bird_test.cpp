@@ -119,24 +119,12 @@ TEST(Bird, BasketsSwingBeforeAndAfterTheLandingAsTheirLevelsSay) {
   }
 }
 
-template <class Wanted>
-Wanted* findIn(const Group& group) {
-  for (int i = 0; i < group.count(); ++i) {
-    Node* child = group.child(i).get();
-    if (auto* wanted = dynamic_cast<Wanted*>(child)) return wanted;
-    if (const auto* inner = dynamic_cast<const Group*>(child)) {
-      if (Wanted* wanted = findIn<Wanted>(*inner)) return wanted;
-    }
-  }
-  return nullptr;
-}
-
 // No touch reaches these: the jumps end at the top, and a fallen egg sends no news. Should either ever happen, the game
 // stays as it was.
 TEST(Bird, AGameAtTheTopHasNoBasketToAimAtAndALostOneNoFloorToMove) {
   BirdPlaytest game;
   ASSERT_TRUE(game.player.win());
-  bird::Stage& stage = *findIn<bird::Stage>(*game.engine().scenes.currentScene());
+  bird::Stage& stage = *firstOfKind<bird::Stage>(*game.engine().scenes.currentScene());
   ASSERT_TRUE(stage.atTheTop());
   EXPECT_EQ(stage.getNextBasketCoords(), std::nullopt);
   stage.setNextBasket();
@@ -146,7 +134,7 @@ TEST(Bird, AGameAtTheTopHasNoBasketToAimAtAndALostOneNoFloorToMove) {
   game.wait(1200ms);
   ASSERT_TRUE(game.player.lose());
   const Rect sun = game.find("sun").bounds, basket = game.find("basket").bounds;
-  findIn<bird::BirdGame>(*game.engine().scenes.currentScene())->egg().onNewYPosition.emit();
+  firstOfKind<bird::BirdGame>(*game.engine().scenes.currentScene())->egg().onNewYPosition.emit();
   game.wait(1s);
   EXPECT_THAT(game.find("sun").bounds.centre(), IsAt(sun.centre()));
   EXPECT_THAT(game.find("basket").bounds.centre(), IsAt(basket.centre()));

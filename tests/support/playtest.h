@@ -11,6 +11,20 @@ inline constexpr Vec2 phone{720, 1280}, tablet{768, 1024}, tallPhone{1080, 2400}
 inline constexpr std::array<Vec2, 8> screenShapes{
     {{800, 800}, {800, 1000}, tablet, {640, 960}, {800, 1280}, phone, {720, 1440}, tallPhone}};
 
+// The first node of that kind in the group or below it, front-most child first, passing over those removed.
+template <class Kind>
+Kind* firstOfKind(const Group& group) {
+  for (int i = 0; i < group.count(); ++i) {
+    const Ref<Node>& child = group.child(i);
+    if (!child) continue;
+    if (auto* wanted = dynamic_cast<Kind*>(child.get())) return wanted;
+    if (const auto* inner = dynamic_cast<const Group*>(child.get())) {
+      if (Kind* wanted = firstOfKind<Kind>(*inner)) return wanted;
+    }
+  }
+  return nullptr;
+}
+
 struct Start {
   Vec2 pixels = phone;
   std::uint64_t seed = 1;
