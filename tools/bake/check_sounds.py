@@ -16,6 +16,7 @@ import numpy as np
 from scipy import ndimage, signal
 
 import sounds
+from synth.master import fade_out_seconds
 from synth.signals import RATE, decibels, highpass, loudness, power, rng, samples
 
 PROJECT = Path(__file__).resolve().parents[2]
@@ -166,7 +167,7 @@ def cut_faults(module, name, path, seconds):
         return
     strength = power(whole)
     fading = ndimage.uniform_filter1d(strength[:cap], samples(HEARD_AT_ONCE), mode="constant")
-    fading = fading[cap - samples(min(0.3, seconds / 5)):]
+    fading = fading[cap - samples(fade_out_seconds(seconds)):]
     left = decibels(np.sqrt(fading.max())) - decibels(loudness(whole[:cap]))
     if left > STILL_LOUD:
         yield (f"is {left:+.1f} dB from its loudness where the bake fades it out to end it at {seconds} s, of "

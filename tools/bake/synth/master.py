@@ -29,6 +29,11 @@ class Recipe:
         _write(self.make(), file)
 
 
+def fade_out_seconds(length):
+    """How long the bake fades out an effect of this many seconds at its end."""
+    return min(0.3, length / 5)
+
+
 def sound(path, seconds, gain=0, room=0.2):
     """A mono effect of at most `seconds`, `gain` decibels louder than the others, with some `room` round it."""
     def whole(effect):
@@ -40,7 +45,7 @@ def sound(path, seconds, gain=0, room=0.2):
 
     def finish(effect):
         effect = effect[:samples(seconds)]
-        effect = fade(effect, 0.001, min(0.3, len(effect) / RATE / 5))
+        effect = fade(effect, 0.001, fade_out_seconds(len(effect) / RATE))
         return _limit(level(effect) * gain_of(EFFECT_LOUDNESS + gain), "nearest")
 
     return lambda recipe: Recipe(path, lambda: finish(whole(recipe())), lambda: whole(recipe()))
