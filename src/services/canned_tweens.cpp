@@ -25,22 +25,9 @@ struct Pose {
   }
 };
 
-// Waits for the last phase. Should it be cancelled, with every tween of the app or with the node's own, this ends as it
-// waits, and on its way out puts the node where the phases would have left it.
-Script settle(Node& node, Pose end, Task last) {
-  struct Settler {
-    Ref<Node> node;
-    Pose end;
-    bool arrived = false;
-    ~Settler() {
-      if (!arrived && node) end.put(*node);
-    }
-  } settler{node, end};
-  co_await last;
-  settler.arrived = true;
-}
-
-// Schedules the phases back to back, all at once, so that each one stands even if another is cancelled.
+// Schedules the phases back to back, all at once, so that each one stands even if another is cancelled. Should the last
+// be cancelled, with every tween of the app or with the node's own, the node is put at once where the phases would have
+// left it, so that what the canceller does to it next stands.
 Task perform(const Ref<Node>& node, std::initializer_list<Move> phases) {
   if (!node) return {};
   Task last;
@@ -51,8 +38,9 @@ Task perform(const Ref<Node>& node, std::initializer_list<Move> phases) {
     last = node->tween(phase);
     start += phase.time;
   }
-  settle(*node, Pose(phases), last);
-  return last;
+  return last.whenCancelled([node, end = Pose(phases)] {
+    if (node) end.put(*node);
+  });
 }
 
 Vec2 originOf(const Ref<Node>& node) {

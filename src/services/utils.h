@@ -91,7 +91,7 @@ class Utils {
 
   // Canned tweens. Each answers its last phase, to be awaited or followed. Those that move a node go round, and back
   // to, its `rest`: the place and scale at which the first of them found it. One that is cut short, as when every
-  // tween of the app is cancelled, puts the node where it would have ended, as the event that cut it ends.
+  // tween of the app is cancelled, puts the node where it would have ended at the moment it is cut.
   static Task moveShake(const Ref<Node>& node, double amplitude = 8);
   static void shakeObject(const Ref<Node>& node, double amplitude = 8) { moveShake(node, amplitude); }
   static Task moveUpDown(const Ref<Node>& node);

@@ -95,6 +95,23 @@ TEST_F(Utilities, AnyAnimationEndsOnceAndAtRestUnlessItIsCancelled) {
   EXPECT_THAT(lengths, ElementsAre(500, 580, 600, 850, 1250));
 }
 
+// The node is at rest the moment its animation is cut, so whatever the canceller does to it next stands.
+TEST_F(Utilities, ACannedTweenThatIsCutShortLeavesItsNodeAtRestAtOnce) {
+  const std::function<void()> cuts[] = {[&] { toy->cancelTweens(); }, [&] { utils.cancelAllTweens(); },
+                                        [&] { utils.cancelAllTimersAndTweens(); }};
+  for (const auto& cut : cuts) {
+    Utils::moveUpDown(toy);
+    game.wait(100ms);
+    ASSERT_NE(toy->y, 200);
+    cut();
+    EXPECT_THAT(toy->position(), IsAt({100, 200}));
+    toy->moveTo({300, 500});
+    game.wait(frameTime);
+    EXPECT_THAT(toy->position(), IsAt({300, 500}));
+    toy->moveTo({100, 200});
+  }
+}
+
 TEST_F(Utilities, ATappedButtonSwellsRefusesMeanwhileAndCallsBack) {
   const auto button = game.app().stage().add<SwellingButton>("Assets/Images/loading.png");
   int calls = 0;

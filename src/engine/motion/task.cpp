@@ -18,8 +18,12 @@ void Activity::finish() {
 
 void Activity::cancel() {
   if (state_ != State::running) return;
+  const bool wasRunning = running();
   state_ = State::cancelled;
   for (const auto& script : std::exchange(waiting_, {})) script->cancel();
+  for (const auto& action : std::exchange(cut_, {})) {
+    if (wasRunning) action();
+  }
 }
 
 void Activity::then(std::function<void()> next) {

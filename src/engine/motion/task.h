@@ -30,10 +30,15 @@ class Activity {
   void finish();
   void cancel();
   void then(std::function<void()> next);
+  // Runs the moment it is cancelled while its owner and subject are there, not when it finishes or loses them.
+  void whenCancelled(std::function<void()> action) { cut_.push_back(std::move(action)); }
   void wakeWhenFinished(std::shared_ptr<Activity> script) { waiting_.push_back(std::move(script)); }
 
   // Lets go of all that a stopped activity holds. Called between events, when none of it can be on the call stack.
-  virtual void release() { next_.clear(); }
+  virtual void release() {
+    next_.clear();
+    cut_.clear();
+  }
 
   // A mere wait has no reason to go on once no script is left waiting for it.
   void markAsMereWait() { mereWait_ = true; }
@@ -48,7 +53,7 @@ class Activity {
   Life subject_;
   State state_ = State::running;
   bool mereWait_ = false;
-  std::vector<std::function<void()>> next_;
+  std::vector<std::function<void()>> next_, cut_;
   std::vector<std::shared_ptr<Activity>> waiting_;
 };
 
@@ -62,6 +67,11 @@ class Task {
   bool finished() const { return activity_ && activity_->finished(); }
 
   bool is(const Activity& activity) const { return activity_.get() == &activity; }
+
+  Task whenCancelled(std::function<void()> action) const {
+    if (running()) activity_->whenCancelled(std::move(action));
+    return *this;
+  }
 
   // Stops it where it is. Nothing that follows it runs, and scripts that wait for it end.
   void cancel() const {
