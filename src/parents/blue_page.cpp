@@ -21,7 +21,7 @@ void BluePage::addBackButton(std::string_view file, double side) {
     play("click");
     backPressed();
   };
-  onPress(button, button, app_, goBack, {.left = 5, .top = 2, .right = 5, .bottom = 5});
+  onPress(button, button, app_, goBack);
 }
 
 }  // namespace fennel

@@ -9,11 +9,9 @@ Task onPress(Node& button, Leaf& face, App& app, std::function<void()> action, c
                          press = Drag()](const Touch& touch) mutable {
     // A finger that was pressed elsewhere and comes over the button does nothing to it.
     if (!press.follows(touch)) return false;
-    // The button keeps its press wherever the finger goes, to hear it leave, come back and be lifted.
+    // The button keeps its press wherever the finger goes, and looks pressed until it is lifted.
     if (touch.began()) input.takeFocus(touch, button);
-    const Rect box = button.contentBounds();
-    const Rect inner{box.xMin + look.left, box.yMin + look.top, box.xMax - look.right, box.yMax - look.bottom};
-    face.fill = touch.began() || (touch.moved() && inner.contains(touch.at)) ? look.tint : white;
+    face.fill = touch.over() ? white : look.tint;
     if (touch.ended() && std::abs(touch.at.x - touch.start.x) < 15) action();
     return true;
   });

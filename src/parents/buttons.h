@@ -4,14 +4,13 @@
 
 namespace fennel {
 
-// How a button of the parents' pages looks under a finger.
+// How a button of the parents' pages looks while it is pressed.
 struct PressedLook {
   Color tint{128 / 255.0, 1, 1};
-  double left = 0, top = 0, right = 0, bottom = 0;  // The rim, on which a sliding finger counts as off the button.
 };
 
-// Makes `button` keep each touch that is pressed on it until the finger is lifted, tint `face` while that finger is on
-// it, and act on a release less than 15 units sideways from the press, wherever the finger is then.
+// Makes `button` keep each touch that is pressed on it until the finger is lifted, tint `face` from the press to the
+// release, and act on a release less than 15 units sideways from the press, wherever the finger is then.
 Task onPress(Node& button, Leaf& face, App& app, std::function<void()> action, const PressedLook& look = {});
 
 // Acts on a release less than 10 units sideways from where the touch began. The touch is not taken, so a drag that

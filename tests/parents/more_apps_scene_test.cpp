@@ -105,7 +105,8 @@ TEST(MoreAppsScene, ASwipeTurnsTheSlideWhereverTheFingerIsLifted) {
   }
 }
 
-// The arrows keep their press when the finger slides off them, and act on a release less than 15 units sideways.
+// The arrows keep their press, and look pressed, when the finger slides off them, and act on a release less than 15
+// units sideways.
 TEST(MoreAppsScene, AnArrowKeepsItsPressWhereverTheFingerGoes) {
   const struct {
     std::vector<Vec2> way;  // From the arrow's centre.
@@ -125,7 +126,7 @@ TEST(MoreAppsScene, AnArrowKeepsItsPressWhereverTheFingerGoes) {
     game.down(arrow);
     for (const Vec2 step : way) {
       game.move(arrow + step);
-      EXPECT_EQ(face->fill != white, next.bounds.contains(arrow + step)) << "tinted while the finger is on it";
+      EXPECT_NE(face->fill, white) << "looks pressed until the finger is lifted";
     }
     game.up(arrow + way.back());
     game.wait(400ms);

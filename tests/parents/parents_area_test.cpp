@@ -96,8 +96,8 @@ TEST(ParentsArea, ATabWantsASteadyFingerAndEveryVisitStartsOnTheFirstPage) {
   EXPECT_TRUE(game.sees("kids.png") && game.sees("info-on.png"));
 }
 
-// A tab or the back button keeps its press when the finger slides off it, and acts on a release less than 15 units
-// sideways from the press, wherever the finger is then.
+// A tab or the back button keeps its press, and looks pressed, when the finger slides off it, and acts on a release
+// less than 15 units sideways from the press, wherever the finger is then.
 TEST(ParentsArea, ButtonsKeepTheirPressWhereverTheFingerGoes) {
   const auto turnedToReview = [](Playtest& game) { return game.sees("review.png"); };
   const auto wentHome = [](Playtest& game) { return game.waitForScene("mainMenu"); };
@@ -125,7 +125,7 @@ TEST(ParentsArea, ButtonsKeepTheirPressWhereverTheFingerGoes) {
     game.down(centre);
     for (const Vec2 step : way) {
       game.move(centre + step);
-      EXPECT_EQ(face.node->fill != white, distance(step, {}) < 20) << "tinted while the finger is on it";
+      EXPECT_NE(face.node->fill, white) << "looks pressed until the finger is lifted";
     }
     game.up(centre + way.back());
     EXPECT_EQ(face.node->fill, white);
