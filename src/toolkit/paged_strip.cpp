@@ -61,7 +61,7 @@ void PagedStrip::removeControlListeners() {
 void PagedStrip::follow(const Touch& touch) {
   if (!drag_.follows(touch)) return;
   // So that a release over the dots, the arrows or the buttons above the pages, or off the slider, ends the drag.
-  if (touch.began()) app_.engine.input.takeFocus(touch, *strip_, Input::Focus::afterPress);
+  if (touch.began()) app_.engine.input.takeFocus(touch, *strip_, Input::Focus::amongPressed);
   if (touch.moved()) strip_->x += drag_.step().x;
   if (touch.over()) {
     const int step = drag_.turn(sensitivity_);

@@ -56,7 +56,7 @@ void SlideDeck::park(int index, int side) {
 void SlideDeck::dragBy(const Touch& touch, double threshold, Node& area) {
   if (!drag_.follows(touch)) return;
   if (touch.began()) {
-    app_.engine.input.takeFocus(touch, area, Input::Focus::afterPress);
+    app_.engine.input.takeFocus(touch, area, Input::Focus::amongPressed);
   } else if (touch.moved()) {
     tween_.cancel();
     for (const int side : sides) {

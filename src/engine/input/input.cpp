@@ -5,71 +5,69 @@ namespace {
 
 constexpr double tapSlack = 15;
 
+// Offers the event to each node of the route, front to back, until one handles it, while `goesOn` holds; then, if none
+// has, to the screen. Answers those that it reached.
 template <class Event>
-void deliver(const Event& event, const std::vector<Node*>& route, InputSignal<Event> Node::*signal,
-             InputSignal<Event>& screen) {
+std::vector<Node*> deliver(const Event& event, const std::vector<Node*>& route, InputSignal<Event> Node::*signal,
+                           InputSignal<Event>& screen, const std::function<bool()>& goesOn) {
+  std::vector<Node*> reached;
   for (Node* node : route) {
-    if (node->alive() && (node->*signal).emit(event)) return;
+    if (!goesOn()) return reached;
+    if (!node->alive()) continue;
+    reached.push_back(node);
+    if ((node->*signal).emit(event)) return reached;
   }
-  screen.emit(event);
+  if (goesOn()) screen.emit(event);
+  return reached;
 }
 
 }  // namespace
 
-void Input::takeFocus(const Touch& touch, Node& node, Focus focus) {
+void Input::takeFocus(const Touch& touch, Node& holder, Focus focus) {
   if (const auto finger = fingers_.find(touch.finger); finger != fingers_.end()) {
-    finger->second.focus = node;
-    finger->second.focusKind = focus;
+    finger->second.holder = holder;
+    finger->second.focus = focus;
   }
-}
-
-void Input::releaseFocus(const Touch& touch) {
-  if (const auto finger = fingers_.find(touch.finger); finger != fingers_.end()) finger->second.focus = {};
 }
 
 void Input::touch(int finger, Touch::Phase phase, Vec2 at) {
   if (isDown(finger) == (phase == Touch::Phase::began)) return;
-  Finger& state = fingers_.try_emplace(finger, Finger{.start = at}).first->second;
+  Finger& state =
+      fingers_.try_emplace(finger, Finger{.start = at, .heard = !locked, .id = ++touchesSoFar_}).first->second;
   state.last = at;
   const Touch touch{finger, phase, at, state.start};
-  const Ref<Node> focus = state.focus;
-  const Focus focusKind = state.focusKind;
-  const std::vector<Ref<Node>> pressed = touch.began() ? std::vector<Ref<Node>>() : state.pressed;
+  const Finger before = state;
   if (touch.over()) fingers_.erase(finger);
-  if (locked) return;
+  if (locked || !before.heard) return;
 
-  // The tap goes to what lay under the finger when it was lifted, not to what the release has just brought up.
-  const std::vector<Node*> route = nodesUnder(at);
-  if (focus && focusKind == Focus::alone) {
-    focus->touched.emit(touch);
-  } else if (focus) {
-    std::vector<Node*> pressedRoute;
-    for (Node* node : route) {
-      if (std::ranges::any_of(pressed, [node](const Ref<Node>& each) { return each.get() == node; }))
-        pressedRoute.push_back(node);
-    }
-    deliverTouch(touch, pressedRoute, focus);
-  } else {
-    const std::vector<Node*> heard = deliverTouch(touch, route, {});
-    if (const auto down = fingers_.find(finger); touch.began() && down != fingers_.end()) {
-      for (Node* node : heard) down->second.pressed.emplace_back(*node);
-    }
+  const auto goesOn = [&] { return touch.over() || isCurrent(touch, before.id); };
+  const std::vector<Node*> heard = deliver(touch, routeFor(before, touch), &Node::touched, screenTouched, goesOn);
+  if (touch.began() && goesOn()) {
+    for (Node* node : heard) fingers_.at(finger).pressed.emplace_back(*node);
   }
+  // The tap goes to what lay under the finger when it was lifted, not to what the release has just brought up.
   if (touch.ended() && !locked && distance(at, touch.start) <= tapSlack)
-    deliver(Tap{at}, route, &Node::tapped, screenTapped);
+    deliver(Tap{at}, nodesUnder(at), &Node::tapped, screenTapped, [] { return true; });
 }
 
-std::vector<Node*> Input::deliverTouch(const Touch& touch, const std::vector<Node*>& route, const Ref<Node>& focus) {
-  std::vector<Node*> heard;
-  bool handled = false;
-  for (Node* node : route) {
-    if (!node->alive()) continue;
-    heard.push_back(node);
-    if ((handled = node->touched.emit(touch))) break;
+std::vector<Node*> Input::routeFor(const Finger& finger, const Touch& touch) const {
+  // A holder that has been removed still keeps the rest of its touch from what did not hear the press.
+  Node* const holder = finger.holder.get();
+  if (!holder && !touch.cancelled()) return nodesUnder(touch.at);
+  if (holder && finger.focus == Focus::alone) return {holder};
+  const std::vector<Node*> under = touch.cancelled() ? std::vector<Node*>() : nodesUnder(touch.at);
+  std::vector<Node*> route;
+  if (holder && std::ranges::find(finger.pressed, finger.holder) == finger.pressed.end()) route.push_back(holder);
+  for (const Ref<Node>& node : finger.pressed) {
+    if (node.get() == holder || touch.cancelled() || std::ranges::find(under, node.get()) != under.end())
+      route.push_back(node.get());
   }
-  if (!handled && focus && std::ranges::find(heard, focus.get()) == heard.end()) handled = focus->touched.emit(touch);
-  if (!handled) screenTouched.emit(touch);
-  return heard;
+  return route;
+}
+
+bool Input::isCurrent(const Touch& touch, int id) const {
+  const auto finger = fingers_.find(touch.finger);
+  return finger != fingers_.end() && finger->second.id == id;
 }
 
 void Input::cancelTouches() {

@@ -32,21 +32,23 @@ class Input {
   InputSignal<Wheel> wheelTurned;
 
   enum class Focus {
-    alone,  // No other node hears the rest of the touch.
-    // The nodes under the finger that heard the press hear it first, front to back, until one handles it; a node
-    // that the finger comes to afterwards hears nothing of it.
-    afterPress,
+    alone,  // Only the holder hears the rest of the touch.
+    // Each phase goes along the way that the press went, front to back until one handles it, to those nodes on it that
+    // are still under the finger, and to the holder in its place there wherever the finger is. So nothing behind the
+    // holder hears before it, and nothing that the finger comes to afterwards hears at all.
+    amongPressed,
   };
-  // Sends the rest of this touch to one node, wherever the finger goes.
-  void takeFocus(const Touch& touch, Node& node, Focus focus = Focus::alone);
-  void releaseFocus(const Touch& touch);
+  // Makes `holder` hear the rest of this touch wherever the finger goes, as `focus` says, until the finger is lifted.
+  void takeFocus(const Touch& touch, Node& holder, Focus focus = Focus::alone);
 
-  // While it is locked, input is dropped.
+  // While it is locked, keys are dropped, and a finger that comes down is not heard before it is next lifted.
   bool locked = false;
+  // Ends every touch that is down. What heard its press and its holder hear it cancelled, wherever the finger is, and
+  // nothing hears the rest of it, so that a finger pressed in one scene never acts in the next.
+  void cancelTouches();
 
   // A finger that is already down cannot begin, and one that is not down cannot move or end.
   void touch(int finger, Touch::Phase phase, Vec2 at);
-  void cancelTouches();
   bool isDown(int finger) const { return fingers_.contains(finger); }
   bool key(const Key& key) { return !locked && keyPressed.offer(key); }
   bool wheel(const Wheel& wheel) { return !locked && wheelTurned.offer(wheel); }
@@ -55,19 +57,21 @@ class Input {
   struct Finger {
     Vec2 start;
     Vec2 last;
-    Ref<Node> focus;
-    Focus focusKind = Focus::alone;
-    std::vector<Ref<Node>> pressed;  // Those that the press went to.
+    bool heard = true;
+    int id = 0;  // Tells this touch from a later one of the same finger.
+    Ref<Node> holder;
+    Focus focus = Focus::alone;
+    std::vector<Ref<Node>> pressed;  // Those that heard the press, in the order in which they did.
   };
 
-  // Along the route until one handles it, then to the focus if the route has not come to it, then to the screen.
-  // Answers those on the route that heard it.
-  std::vector<Node*> deliverTouch(const Touch& touch, const std::vector<Node*>& route, const Ref<Node>& focus);
-
+  // Who hears a phase of this finger's touch, front to back, before the screen does.
+  std::vector<Node*> routeFor(const Finger& finger, const Touch& touch) const;
+  bool isCurrent(const Touch& touch, int id) const;
   std::vector<Node*> nodesUnder(Vec2 point) const;
 
   Group& stage_;
   std::map<int, Finger> fingers_;
+  int touchesSoFar_ = 0;
 };
 
 }  // namespace fennel

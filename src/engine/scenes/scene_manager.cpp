@@ -49,6 +49,7 @@ void SceneManager::gotoScene(const std::string& name, Transition transition, std
 
 void SceneManager::begin(const Request& request) {
   change_ = Change{request.transition, display_.scheduler.now(), currentScene()};
+  input_.cancelTouches();
   input_.locked = true;
   hideOverlay();
   if (change_->leaving) change_->leaving->hide(Phase::will);
@@ -130,6 +131,7 @@ void SceneManager::end() {
 void SceneManager::showOverlay(const std::string& name, const std::any& params) {
   if (report(name) || change_ || name == current_) return;
   hideOverlay();
+  input_.cancelTouches();
   overlay_ = name;
   const Ref<Scene> overlay = open(name, params);
   const auto barrier = overlay->parent()->addHitArea(display_.screen.size(), {.anchor = Anchor::topLeft});
@@ -149,6 +151,7 @@ void SceneManager::hideOverlay(Removal removal) {
     if (overlay) overlay->hide(phase);
   }
   removeScene(name, removal);
+  input_.cancelTouches();
 }
 
 void SceneManager::removeScene(std::string_view name, Removal removal) {

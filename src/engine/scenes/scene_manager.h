@@ -16,7 +16,8 @@ struct Transition {
 };
 
 // Enters scenes by name. Leaving A for B runs: A's hide (will), B's creation, B's show (will), the effect, A's hide
-// (did), B's show (did), A's destruction.
+// (did), B's show (did), A's destruction. Whenever a scene or an overlay comes or goes, the touches that are down are
+// cancelled, and input is locked while an effect runs.
 class SceneManager {
  public:
   using Factory = std::function<Ref<Scene>(const SceneEntry&)>;
