@@ -8,6 +8,18 @@ namespace {
 // A player who has toys but no count is from before there was one, and is no newcomer.
 constexpr int runsOfAnOldHand = 10;
 
+using enum Preferences::Kind;
+// Everything that the game keeps between runs. A file in which one of them holds anything else is set aside.
+constexpr std::array<Preferences::Known, 7> stored{{
+    {"sound", text},
+    {"played_objects", flags},
+    {"RunCount", number},
+    {"more_apps_count", number},
+    {"free_spin", text},
+    {"language", text},
+    {"language_name", text},
+}};
+
 SoundKeys sharedSounds() {
   return numberedSounds("click-toy-", "Assets/Sounds/eggs/click-toy-", 12) +
          SoundKeys{
@@ -31,7 +43,7 @@ SoundKeys sharedSounds() {
 
 Game::Game(Surroundings surroundings)
     : config_(surroundings.pixels, surroundings.device.platform),
-      engine(std::move(surroundings), config_.content),
+      engine(std::move(surroundings), config_.content, stored),
       app(engine, config_) {
   defineScenes(app);
   app.device.ratingPage = app.settings.storePage;

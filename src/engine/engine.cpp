@@ -14,7 +14,7 @@ PictureOptions pictureOptions(const Screen& screen, const ContentArea& content, 
 
 }  // namespace
 
-Engine::Engine(Surroundings surroundings, const ContentArea& content)
+Engine::Engine(Surroundings surroundings, const ContentArea& content, std::span<const Preferences::Known> stored)
     : window_(std::move(surroundings.window)),
       media(std::move(surroundings.mediaFolder)),
       data(std::move(surroundings.dataFolder)),
@@ -25,7 +25,7 @@ Engine::Engine(Surroundings surroundings, const ContentArea& content)
       input(display.stage()),
       scenes(display, input, journal),
       audio(scheduler, media, journal, surroundings.sound),
-      preferences(data, journal),
+      preferences(data, journal, stored),
       device(std::move(surroundings.device), scheduler, journal),
       plugin(journal) {}
 

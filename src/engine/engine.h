@@ -34,7 +34,8 @@ class Engine {
   std::shared_ptr<Window> window_;  // First, because every texture has to go before it does.
 
  public:
-  Engine(Surroundings surroundings, const ContentArea& content);
+  // `stored` is what the game keeps in its preferences, and of what type.
+  Engine(Surroundings surroundings, const ContentArea& content, std::span<const Preferences::Known> stored = {});
   ~Engine();
 
   const Folder media;

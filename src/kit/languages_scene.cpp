@@ -69,7 +69,7 @@ bool LanguagesScene::onKey(const Key& key) {
 // The older scenes know the home scene as "scene-main-menu".
 void LanguagesScene::goBack() {
   const std::string scene = params_.coming_from.value_or("scene-main-menu");
-  app_.gotoScene(scene == "scene-main-menu" ? "mainMenu" : scene, slideUp);
+  app_.gotoScene(scene == "scene-main-menu" ? "mainMenu" : app_.sceneOrHome(scene, name), slideUp);
 }
 
 }  // namespace fennel::kit

@@ -1,8 +1,10 @@
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -63,6 +65,108 @@ TEST_F(Stored, WhatIsNoRegularFileOfASaneSizeIsKeptAside) {
         std::filesystem::exists(std::filesystem::symlink_status(file + ".unreadable-" + std::to_string(++kept))));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
     EXPECT_THAT(std::exchange(console, {}), ElementsAre(HasSubstr("cannot read " + file)));
+  }
+}
+
+// Whatever lies where the game drafts its save, the game starts, writes nothing through it and leaves the stored file
+// whole when it cannot save.
+TEST_F(Stored, WhatLiesWhereTheSaveIsDraftedIsReplacedAndNeverWrittenThrough) {
+  namespace fs = std::filesystem;
+  const std::string good = R"({"RunCount": 4, "played_objects": {"egg-1.png": true}, "sound": "off"})";
+  const std::string draft = file + ".new", parents = data.path("parent/notes.txt"),
+                    parentsWords = "a parent's own words";
+  int reader = -1;
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    bool lands;
+  } cases[] = {
+      // The pipe has a reader, so that a save that opens it goes on to fail rather than wait for ever.
+      {"a pipe",
+       [&] {
+         ASSERT_EQ(::mkfifo(draft.c_str(), 0600), 0);
+         reader = ::open(draft.c_str(), O_RDONLY | O_NONBLOCK);
+       },
+       true},
+      {"a link to a parent's file", [&] { fs::create_symlink(parents, draft); }, true},
+      {"an empty folder", [&] { fs::create_directory(draft); }, true},
+      {"a draft left by a run that stopped", [&] { replaceFile(draft, std::string(5000, '{')); }, true},
+      {"a folder that holds something", [&] { replaceFile(draft + "/inside", "kept"); }, false},
+  };
+  for (const auto& [what, make, lands] : cases) {
+    SCOPED_TRACE(what);
+    fs::remove_all(data.path("parent"));
+    replaceFile(parents, parentsWords);
+    replaceFile(file, good);
+    make();
+    {
+      Playtest game({.dataFolder = data.root()});
+      EXPECT_TRUE(game.waitForScene("mainMenu"));
+      EXPECT_THAT(game.console, testing::Contains("---> 5"));
+      std::vector<std::string> failures;
+      std::ranges::copy_if(game.console, std::back_inserter(failures),
+                           [](const std::string& line) { return line.find("is not saved") != std::string::npos; });
+      if (lands) {
+        EXPECT_THAT(failures, testing::IsEmpty());
+      } else {
+        EXPECT_THAT(failures, testing::AllOf(testing::Not(testing::IsEmpty()),
+                                             testing::Each(HasSubstr("cannot remove " + draft + ": "))));
+      }
+    }
+    EXPECT_EQ(readFile(parents), parentsWords);
+    EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
+    if (lands) {
+      const Preferences stored(data, journal);
+      EXPECT_EQ(stored.count("RunCount"), 5);
+      EXPECT_EQ(stored.flags("played_objects"), Preferences::Flags{"egg-1.png"});
+      EXPECT_EQ(stored.text("sound"), "off");
+      EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+    } else {
+      EXPECT_EQ(readFile(file), good);
+    }
+    if (reader >= 0) ::close(std::exchange(reader, -1));
+    fs::remove_all(draft);
+  }
+}
+
+// A value of another type under a key that the game keeps is as good as lost at the next save, so the file is kept
+// aside first and the game goes on with the rest of it.
+TEST_F(Stored, AFileWithAKnownKeyOfAnotherTypeIsKeptAsideAndTheRestKept) {
+  const struct {
+    std::string stored;
+    bool keptAside;
+    int runCount;
+    Preferences::Flags toys;
+    const char* sound;
+  } cases[] = {
+      {R"({"played_objects": ["egg-1.png"], "RunCount": 4})", true, 5, {}, "on"},
+      {R"({"played_objects": {"egg-1.png": 1}, "sound": "off"})", true, 1, {}, "off"},
+      {R"({"sound": true, "RunCount": 6, "played_objects": {"egg-1.png": true}})", true, 7, {"egg-1.png"}, "on"},
+      {R"({"RunCount": "6", "played_objects": {"egg-1.png": true}, "language": 3})", true, 11, {"egg-1.png"}, "on"},
+      {R"({"more_apps_count": [], "free_spin": 316, "language_name": null, "RunCount": 2})", true, 3, {}, "on"},
+      {R"({"played_objects": {"egg-1.png": true, "egg-2.png": false}, "sound": "loud", "other": []})",
+       false,
+       11,
+       {"egg-1.png"},
+       "on"},
+  };
+  for (const auto& [stored, keptAside, runCount, toys, sound] : cases) {
+    SCOPED_TRACE(stored);
+    const ScratchFolder folder;
+    const std::string path = folder.path(Preferences::fileName), aside = path + ".unreadable-1";
+    replaceFile(path, stored);
+    for (const bool again : {false, true}) {
+      Playtest game({.dataFolder = folder.root()});
+      EXPECT_THAT(game.console, testing::Contains("---> " + std::to_string(runCount + again)));
+      EXPECT_EQ(game.app().played_objects, toys);
+      EXPECT_EQ(game.app().preference.text("sound"), sound);
+      const auto lines = std::ranges::count_if(game.console, [&](const std::string& line) {
+        return line.starts_with("cannot read " + path) && line.ends_with("it is kept as " + aside);
+      });
+      EXPECT_EQ(lines, keptAside && !again);
+    }
+    EXPECT_EQ(readFile(aside), keptAside ? std::optional(stored) : std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(path + ".unreadable-2"));
   }
 }
 

@@ -45,6 +45,18 @@ TEST(LanguagesScene, FitsEveryScreenAndItsCloseButtonLeadsHome) {
   }
 }
 
+TEST(LanguagesScene, ItsCloseButtonReturnsWhereItCameFromOrElseHome) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "mainMenu"}, {"nowhere", "mainMenu"}, {"common.scene-parents", "common.scene-parents"}};
+  for (const auto& [comingFrom, leadsTo] : cases) {
+    Playtest game;
+    game.app().gotoScene("scene-languages", atOnce, {.coming_from = comingFrom});
+    ASSERT_TRUE(game.waitForScene("scene-languages"));
+    game.tapOn("close.png");
+    EXPECT_TRUE(game.waitForScene(leadsTo)) << '"' << comingFrom << '"';
+  }
+}
+
 TEST(LanguagesScene, TheBackKeyLeadsHomeFromWhereverItWasEnteredAndIsThenGivenBack) {
   Playtest game;
   game.app().gotoScene("scene-languages", atOnce, {.coming_from = "common.scene-parents"});

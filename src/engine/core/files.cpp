@@ -77,6 +77,16 @@ class OpenFile {
   int descriptor_;
 };
 
+// Answers whether nothing is left under that name. An empty folder goes as well, but one that holds anything stays.
+bool removeAnyFile(const std::string& path) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  const int reason = errno;
+  if (reason != EISDIR && reason != EPERM) return false;
+  if (::rmdir(path.c_str()) == 0) return true;
+  if (errno == ENOTDIR) errno = reason;
+  return false;
+}
+
 std::string makeScratchFolder() {
   std::string pattern = fs::temp_directory_path() / "fennelcups-XXXXXX";
   if (!::mkdtemp(pattern.data())) throw Error(fmt::format("cannot make {}: {}", pattern, std::strerror(errno)));
@@ -107,11 +117,8 @@ std::optional<FileEnds> readEnds(const std::string& path, std::size_t headBytes,
 
 void replaceFile(const std::string& path, std::string_view content) {
   const std::string draft = path + ".new";
-  const auto require = [&](bool done) {
-    if (done) return;
-    const std::string reason = std::strerror(errno);
-    ::unlink(draft.c_str());
-    throw Error(fmt::format("cannot write {}: {}", path, reason));
+  const auto fail = [](std::string_view what, const std::string& file) {
+    throw Error(fmt::format("cannot {} {}: {}", what, file, std::strerror(errno)));
   };
 
   const fs::path folder = fs::path(path).parent_path();
@@ -120,8 +127,19 @@ void replaceFile(const std::string& path, std::string_view content) {
   if (cannotMake) throw Error(fmt::format("cannot make {}: {}", folder.string(), cannotMake.message()));
 
   // Renaming would get round a file that its owner has made read-only.
-  require(::access(path.c_str(), W_OK) == 0 || errno == ENOENT);
-  const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+  if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) fail("write", path);
+  // Whatever an earlier run left as the draft is never opened: a link would have the save write through it, and a pipe
+  // would hold the game up until something read it.
+  if (!removeAnyFile(draft)) fail("remove", draft);
+  const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK);
+  if (!file.size()) fail("make", draft);
+  const auto require = [&](bool done) {
+    if (done) return;
+    const int reason = errno;
+    ::unlink(draft.c_str());
+    errno = reason;
+    fail("write", path);
+  };
   require(file.write(content) && file.sync());
   require(::rename(draft.c_str(), path.c_str()) == 0);
   require(OpenFile(folder, O_RDONLY | O_DIRECTORY).sync());

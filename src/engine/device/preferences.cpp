@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,28 @@ json parse(const std::string& text) {
   return tooDeep ? json() : parsed;
 }
 
+bool isOfKind(const json& value, Preferences::Kind kind) {
+  switch (kind) {
+    case Preferences::Kind::text: return value.is_string();
+    case Preferences::Kind::number: return value.is_number();
+    case Preferences::Kind::flags:
+      return value.is_object() && std::ranges::all_of(value, [](const json& flag) { return flag.is_boolean(); });
+  }
+  return false;
+}
+
+// Takes out the known keys whose values are of another kind, and names them.
+std::string takeOutMistyped(json& values, std::span<const Preferences::Known> known) {
+  std::string names;
+  for (const auto& [key, kind] : known) {
+    const auto found = values.find(std::string(key));
+    if (found == values.end() || isOfKind(*found, kind)) continue;
+    names += (names.empty() ? "" : ", ") + std::string(key);
+    values.erase(found);
+  }
+  return names;
+}
+
 json toJson(const std::string& text) { return text; }
 
 json toJson(double number) {
@@ -53,16 +76,21 @@ struct Preferences::Document {
   json values = json::object();
 };
 
-Preferences::Preferences(const Folder& data, Journal& journal)
+Preferences::Preferences(const Folder& data, Journal& journal, std::span<const Known> known)
     : path_(data.path(fileName)), journal_(journal), document_(std::make_unique<Document>()) {
   if (!present(path_)) return;
   const std::string text = readFile(path_, largestFile).value_or("");
-  if (json stored = parse(text); stored.is_object()) {
+  json stored = parse(text);
+  if (!stored.is_object()) {
+    trouble_ = "cannot read " + path_;
+  } else if (const std::string mistyped = takeOutMistyped(stored, known); !mistyped.empty()) {
+    trouble_ = fmt::format("cannot read {}, which has {} of another type", path_, mistyped);
+    document_->values = std::move(stored);
+  } else {
     document_->values = std::move(stored);
     onDisk_ = text;
-  } else {
-    unreadableInTheWay_ = !setAside();
   }
+  setAside();
 }
 
 Preferences::~Preferences() = default;
@@ -94,8 +122,7 @@ std::optional<Preferences::Flags> Preferences::flags(const std::string& key) con
 
 bool Preferences::save(const std::string& key, const Value& value) {
   document_->values[key] = std::visit([](const auto& held) { return toJson(held); }, value);
-  if (unreadableInTheWay_ && !setAside()) return false;
-  unreadableInTheWay_ = false;
+  if (!setAside()) return false;
 
   const std::string text = document_->values.dump(1, ' ', false, json::error_handler_t::replace) + '\n';
   try {
@@ -110,14 +137,20 @@ bool Preferences::save(const std::string& key, const Value& value) {
 }
 
 bool Preferences::setAside() {
-  if (!present(path_)) return true;
-  std::string aside;
-  for (int n = 1; aside.empty() || present(aside); ++n) aside = fmt::format("{}.unreadable-{}", path_, n);
-  std::error_code error;
-  fs::rename(path_, aside, error);
-  journal_.print(error ? fmt::format("cannot read {} or move it aside, so nothing is saved: {}", path_, error.message())
-                       : fmt::format("cannot read {}: it is kept as {}", path_, aside));
-  return !error;
+  if (trouble_.empty()) return true;
+  if (present(path_)) {
+    std::string aside;
+    for (int n = 1; aside.empty() || present(aside); ++n) aside = fmt::format("{}.unreadable-{}", path_, n);
+    std::error_code error;
+    fs::rename(path_, aside, error);
+    if (error) {
+      journal_.print(fmt::format("{} or move it aside, so nothing is saved: {}", trouble_, error.message()));
+      return false;
+    }
+    journal_.print(fmt::format("{}: it is kept as {}", trouble_, aside));
+  }
+  trouble_.clear();
+  return true;
 }
 
 }  // namespace fennel

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <variant>
 
@@ -20,8 +21,15 @@ class Preferences {
 
   static constexpr std::string_view fileName = "preferences.json";
 
-  // A file that cannot be read is kept aside under another name, and the game starts afresh.
-  Preferences(const Folder& data, Journal& journal);
+  enum class Kind { text, number, flags };
+  struct Known {
+    std::string_view key;
+    Kind kind;
+  };
+
+  // A file that cannot be read is kept aside under another name, and the game starts afresh. So is one in which a known
+  // key holds a value of another type, and the game starts from the rest of it.
+  Preferences(const Folder& data, Journal& journal, std::span<const Known> known = {});
   ~Preferences();
 
   // A value of another type counts as missing.
@@ -36,13 +44,14 @@ class Preferences {
  private:
   struct Document;
 
+  // Moves the file that is in the way, saying what is wrong with it.
   bool setAside();
 
   std::string path_;
   Journal& journal_;
   std::unique_ptr<Document> document_;
   std::string onDisk_;
-  bool unreadableInTheWay_ = false;
+  std::string trouble_;  // What is wrong with the file on disk, while it is still in the way.
 };
 
 }  // namespace fennel
