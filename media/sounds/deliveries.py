@@ -18,7 +18,7 @@ def tube_gulps():
     return mix(every(0.55, map(gulp, (220, 270, 330))), at(1.2, pop("C5", 0.16)))
 
 
-@sound("miniGames/pipe-pick.mp3", 0.8, gain=-1, room=0.4)
+@sound("miniGames/pipe-pick.mp3", 0.95, gain=-1, room=0.4)
 def tube_peek():
     return mix(bloop(0.3, ["G3", "E4", "E5"]), at(0.36, bloop(0.34, ["D5", "G4", "A3"]) * 0.85))
 

@@ -92,7 +92,7 @@ def toy_lands():
     return mix(whoosh(0.52, [3000, 1500, 500]) * 0.55, at(0.48, plink))
 
 
-@sound("eggs/toy-swing.mp3", 0.8, gain=-3.5)
+@sound("eggs/toy-swing.mp3", 0.95, gain=-3.5)
 def toy_swings():
     return swishes(0.36, (1300, 1000))
 
@@ -108,7 +108,7 @@ def rubber_stretch():
     return mix(stretch * 0.75, at(0.62, boing(0.55, ["G4", "C5"], 9, 0.1)))
 
 
-@sound("eggs/scaleup-2.mp3", 1.2, gain=-2)
+@sound("eggs/scaleup-2.mp3", 1.35, gain=-2)
 def whistle_stretch():
     return slide_whistle(1.12, {0: "G4", 0.55: "C6", 1: "C6"}, {0: 0.005, 0.5: 0.01, 0.65: 0.09, 1: 0.03}, 8)
 

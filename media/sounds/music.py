@@ -23,7 +23,7 @@ def pipe_tune():
     return score("pipe")
 
 
-@sound("endPanel.mp3", 1.3, room=0.35)
+@sound("endPanel.mp3", 2.4, room=0.35)
 def victory():
     return jingle(score("victory"))
 

@@ -68,7 +68,7 @@ def prop_seesaws():
     return every(0.2, [mix(wood(body / 1.6) * 0.5, creak(0.18, rate, body, SWELL)) for rate, body in beats])
 
 
-@sound("type4/egg4-moveleftright-1.mp3", 1.3, gain=-3)
+@sound("type4/egg4-moveleftright-1.mp3", 1.5, gain=-3)
 def prop_sways():
     return slide_whistle(1.25, ["G5", "C6", "E5", "A5", "E5", "G5"])
 

@@ -56,7 +56,7 @@ def eggs_collide():
     return mix(wood(880, 0.09), at(0.012, plastic(1180) * 0.7))
 
 
-@sound("PipeSliding/egg-falling-not-eaten.mp3", 0.9, gain=-3)
+@sound("PipeSliding/egg-falling-not-eaten.mp3", 1.0, gain=-3)
 def egg_lost():
     return slide_whistle(0.85, {0: "A5", 0.15: "B5", 0.6: "D5", 1: "E4"}, [0.005, 0.05])
 

@@ -42,7 +42,7 @@ def turbo():
                at(0.3, sparkle(2.1, 20) * 0.45))
 
 
-@sound("Game/endjump2.mp3", 1.0, gain=-2)
+@sound("Game/endjump2.mp3", 1.15, gain=-2)
 def leaps_into_pan():
     return slide_whistle(0.95, {0: "G4", 0.4: "G6", 0.55: "G6", 1: "C5"}, 0.02)
 

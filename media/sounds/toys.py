@@ -18,7 +18,7 @@ def spring():
     return boing(0.58, {0: "D3", 0.2: "A3", 1: "C4"}, 15)
 
 
-@sound("eggs/click-toy-3.mp3", 0.6, gain=-1)
+@sound("eggs/click-toy-3.mp3", 0.65, gain=-1)
 def bulb_horn():
     return every(0.25, [reed(seconds, {0: 300, 0.2: 392, 0.8: 388, 1: 330}, (850, 1500)) for seconds in (0.17, 0.26)])
 
@@ -39,7 +39,7 @@ def rattle():
                  for moment, pitch, strength in shakes))
 
 
-@sound("eggs/click-toy-6.mp3", 0.6, gain=-2)
+@sound("eggs/click-toy-6.mp3", 0.7, gain=-2)
 def whistle_up_and_down():
     return slide_whistle(0.56, ["D5", "E6", "E5"])
 

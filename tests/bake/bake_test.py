@@ -1,12 +1,14 @@
-"""Bakes a tiny folder of drawings with the real tool."""
+"""Bakes a tiny folder of drawings, and a sound, with the real tool."""
 
 import json
 import subprocess
 import sys
 import tempfile
 import unittest
+import wave
 from pathlib import Path
 
+import numpy as np
 from PIL import Image
 
 BAKE = Path(__file__).resolve().parents[2] / "tools/bake/bake.py"
@@ -69,6 +71,23 @@ class Bake(unittest.TestCase):
             done = self.bake()
             self.assertEqual(done.returncode, 1)
             self.assertIn("other.svg", done.stderr)
+
+
+class Sound(unittest.TestCase):
+    def test_the_sound_check_hears_the_take_that_the_bake_writes(self):
+        """Chance shapes a rustle and its room, so a check that drew again would measure some other sound."""
+        sys.path.insert(0, str(BAKE.parent))
+        from synth.master import sound
+        from synth.signals import decay, noise
+
+        recipe = sound("rustle.wav", 1.0)(lambda: decay(noise(0.3)))
+        file = Path(self.enterContext(tempfile.TemporaryDirectory())) / "rustle.wav"
+        recipe.bake(file)
+        with wave.open(str(file)) as baked:
+            written = np.frombuffer(baked.readframes(baked.getnframes()), "<i2")
+        heard = recipe.uncut()
+        self.assertEqual(len(heard), len(written))
+        self.assertGreater(np.corrcoef(written, heard)[0, 1], 0.99)
 
 
 if __name__ == "__main__":

@@ -9,7 +9,6 @@ import argparse
 import ctypes
 import re
 import sys
-import zlib
 from pathlib import Path
 
 import numpy as np
@@ -17,7 +16,7 @@ from scipy import ndimage, signal
 
 import sounds
 from synth.master import fade_out_seconds
-from synth.signals import RATE, decibels, highpass, loudness, power, rng, samples
+from synth.signals import RATE, decibels, highpass, loudness, power, samples
 
 PROJECT = Path(__file__).resolve().parents[2]
 BUDGET = 7 << 20
@@ -32,6 +31,8 @@ SLOWED = 8  # Decibels by which a loop may sound softer on a small speaker at an
 ALIKE = 9.5  # Numbered variants whose pictures of sound (below) are less far apart than this are hard to tell apart.
 STILL_LOUD = -1  # Decibels from its loudness that an effect may not reach any more once the bake fades it out,
 HEARD_AT_ONCE = 0.02  # measured over this many seconds: about as long as a click, or as the start of a syllable.
+STILL_HELD = -5  # Decibels from its loudest note that it may not hold where the fade begins, a note measured over
+NOTE = 0.05  # this many seconds: about as long as a sound must last to be heard as a note.
 
 
 class SoundInfo(ctypes.Structure):
@@ -152,26 +153,30 @@ def alike_faults(heard):
                     yield f"{second} is hard to tell from {first}: {apart:.1f} dB apart, of {ALIKE} at least"
 
 
-def cut_faults(module, name, path, seconds):
+def cut_faults(module, name, seconds):
     """Whether the bake's fade at the length cap, rather than the sound itself, ends the effect.
 
     A click, or the start of a syllable, lasts about a fiftieth of a second, so the level where the fade begins is taken
     over that short a stretch: over a longer one the last ticks of a clockwork, cut off at full strength, would average
-    with the silence between them and seem to have died away already.
+    with the silence between them and seem to have died away already. A chord or a whistle still held there is measured
+    as a note, against its own loudest note: against the loudness of the whole it may seem to have fallen far enough,
+    and yet be choked.
     """
-    recipe = sounds.recipe(module, name)
-    rng.seed(zlib.crc32(path.encode()))
-    whole = recipe.uncut()
+    whole = sounds.recipe(module, name).uncut()
     cap = samples(seconds)
     if len(whole) <= cap:
         return
-    strength = power(whole)
-    fading = ndimage.uniform_filter1d(strength[:cap], samples(HEARD_AT_ONCE), mode="constant")
-    fading = fading[cap - samples(fade_out_seconds(seconds)):]
-    left = decibels(np.sqrt(fading.max())) - decibels(loudness(whole[:cap]))
-    if left > STILL_LOUD:
-        yield (f"is {left:+.1f} dB from its loudness where the bake fades it out to end it at {seconds} s, of "
-               f"{STILL_LOUD} at most: let it die away by itself")
+    strength = power(whole)[:cap]
+    fading = cap - samples(fade_out_seconds(seconds))
+    ticks, notes = (ndimage.uniform_filter1d(strength, samples(stretch), mode="constant")
+                    for stretch in (HEARD_AT_ONCE, NOTE))
+    measures = ((ticks[fading:].max(), loudness(whole[:cap]) ** 2, STILL_LOUD, "its loudness"),
+                (notes[fading], notes.max(), STILL_HELD, "its loudest note"))
+    for there, reference, limit, of in measures:
+        if (left := decibels(np.sqrt(there / reference))) > limit:
+            yield (f"is {left:+.1f} dB from {of} where the bake fades it out to end it at {seconds} s, of {limit} at "
+                   f"most: let it die away by itself")
+            return
 
 
 def level_faults(played, music, loops):
@@ -215,7 +220,7 @@ def main():
         centred = CENTRED if audio.shape[1] == 1 else 0
         if not loops:
             played[path] = decibels(loudness(audio)) + volume, loudest(small_speaker(audio)) + volume + centred
-            found += [f"{path} {fault}" for fault in cut_faults(module, name, path, seconds)]
+            found += [f"{path} {fault}" for fault in cut_faults(module, name, seconds)]
         elif path in volumes.keyed:
             scene_loops[path] = {pitch: steady(small_speaker(repitched(audio, pitch))) + volume + centred
                                  for pitch in PITCHES}

@@ -22,11 +22,18 @@ CEILING = gain_of(-2.5)  # Leaves room for the encoder's overshoot.
 class Recipe:
     path: str
     make: Callable[[], np.ndarray]
-    uncut: Callable[[], np.ndarray] | None = None  # An effect before its length is cut and faded, as it would ring on.
+    ring_on: Callable[[], np.ndarray] | None = None
 
     def bake(self, file):
+        _write(self._take(self.make), file)
+
+    def uncut(self):
+        """An effect before its length is cut and faded, as it would ring on, with the same chance as its bake."""
+        return self._take(self.ring_on)
+
+    def _take(self, make):
         rng.seed(zlib.crc32(self.path.encode()))
-        _write(self.make(), file)
+        return make()
 
 
 def fade_out_seconds(length):
