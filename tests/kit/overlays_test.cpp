@@ -58,6 +58,49 @@ TEST_F(Overlays, InfoPageTurnsOnASwipeLiftedOffThePanel) {
   EXPECT_EQ(game.heard("swipe.mp3"), 1);
 }
 
+// The panel beneath takes every touch, but a swipe is the slides' wherever it is lifted: over a tab, beside them, on
+// the panel's lower margin or on the dark layer around it.
+TEST(InfoPage, TurnsOnASwipeLiftedAnywhere) {
+  const struct {
+    const char* over;
+    Vec2 (*lift)(const Rect& board, const Rect& tabs);
+  } lifts[] = {
+      {"info-on.png", nullptr},
+      {"heart-off.png", nullptr},
+      {"like-off.png", nullptr},
+      {"left of the tabs",
+       [](const Rect&, const Rect& tabs) {
+         return Vec2{tabs.xMin - 12, tabs.centre().y};
+       }},
+      {"right of the tabs",
+       [](const Rect&, const Rect& tabs) {
+         return Vec2{tabs.xMax + 12, tabs.centre().y};
+       }},
+      {"the lower margin",
+       [](const Rect& board, const Rect&) {
+         return Vec2{board.centre().x, board.yMax - 4};
+       }},
+      {"the dark layer",
+       [](const Rect& board, const Rect&) {
+         return Vec2{board.xMin - 8, board.yMax + 20};
+       }},
+  };
+  for (const auto& [over, lift] : lifts) {
+    SCOPED_TRACE(over);
+    Playtest game;
+    game.app().stage().add<InfoPage>(game.app());
+    game.wait(1200ms);
+    const Rect board = game.find("panel.png").bounds;
+    const Rect tabs = game.find("info-on.png").bounds.joined(game.find("like-off.png").bounds);
+    const Vec2 to = lift ? lift(board, tabs) : game.centreOf(over);
+    game.drag({board.xMax - 8, board.centre().y}, to);
+    game.wait(500ms);
+    EXPECT_TRUE(game.sees("heart-on.png") && game.sees("info-off.png") && game.sees("like-off.png"));
+    EXPECT_NEAR(game.centreOf("like-art.png").x, board.centre().x, 5) << "at rest in the window";
+    EXPECT_EQ(game.heard("swipe.mp3"), 1);
+  }
+}
+
 TEST_F(Overlays, MoreAppsPageAsksTheGateOnceAndLeavesWhenHidden) {
   const auto page = stage.add<MoreAppsPage>(app);
   page->listen(page->onClose, [&] { page->hide(); });

@@ -110,8 +110,8 @@ void touch(Puppet& puppet, const std::string& command, Words& words) {
   const Vec2 at{words.number(-farthestTouch, farthestTouch), words.number(-farthestTouch, farthestTouch)};
   words.end();
   const bool starts = command == "down" || command == "tap";
-  if (starts && puppet.engine().input.isDown(0)) throw Error("the finger is down already");
-  if (!starts && !puppet.engine().input.isDown(0)) throw Error("the finger is not down");
+  if (starts && puppet.holdsDown()) throw Error("the finger is down already");
+  if (!starts && !puppet.holdsDown()) throw Error("the finger is not down");
   if (starts) puppet.down(at);
   if (command == "move") puppet.move(at);
   if (command == "up" || command == "tap") puppet.up(at);

@@ -29,6 +29,8 @@ void Puppet::step(const std::function<void()>& input) {
 }
 
 void Puppet::touch(int finger, Touch::Phase phase, Vec2 at) {
+  if (phase == Touch::Phase::began) fingersDown_.insert(finger);
+  if (phase == Touch::Phase::ended || phase == Touch::Phase::cancelled) fingersDown_.erase(finger);
   step([&] { engine().input.touch(finger, phase, at); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "app/game.h"
 
 namespace fennel {
@@ -31,6 +33,8 @@ class Puppet {
   void up(Vec2 at, int finger = 0) { touch(finger, Touch::Phase::ended, at); }
   void tap(Vec2 at);
   void back();
+  // Whether the finger is on the glass, which it stays until it is lifted, even when the game has cancelled its touch.
+  bool holdsDown(int finger = 0) const { return fingersDown_.contains(finger); }
 
   // Since the start, or since they were last cleared.
   std::vector<TimedEvent> events;
@@ -44,6 +48,7 @@ class Puppet {
 
   std::optional<ScratchFolder> scratch_;
   std::unique_ptr<Game> game_;
+  std::set<int> fingersDown_;
 };
 
 }  // namespace fennel

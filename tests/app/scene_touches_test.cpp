@@ -1,0 +1,82 @@
+#include "support/playtest.h"
+
+namespace fennel {
+namespace {
+
+constexpr int held = 1;  // The finger that stays down while the scene changes.
+
+struct Change {
+  const char* how;
+  Start start;
+  // Puts the held finger down, changes the scene, and answers where to lift the finger in the scene that came.
+  Vec2 (*press)(Playtest&);
+  const char* arrives;
+  // What the lift would have set off.
+  const char* unheard;
+};
+
+Vec2 swipeInTheGalleryAndGoBack(Playtest& game) {
+  const double W = game.app().screen.width;
+  game.down({W - 10, 300}, held);
+  game.move({W / 2, 300}, held);
+  game.back();
+  game.wait(700ms);
+  return game.centreOf("btn-play.png");
+}
+
+Vec2 swipeInMoreAppsAndGoBack(Playtest& game) {
+  const Vec2 corner = game.centreOf("btn-home.png");
+  game.tapOn("btn-more-apps.png");
+  EXPECT_TRUE(game.waitForScene("common.scene-more-apps"));
+  game.down(game.app().screen.middle(), held);
+  game.move(corner, held);
+  game.back();
+  EXPECT_TRUE(game.waitForScene("slider"));
+  return corner;
+}
+
+Vec2 holdWhileAnotherFingerTapsATile(Playtest& game) {
+  game.down({30, 30}, held);
+  game.tapOn("game-3");
+  EXPECT_TRUE(game.waitForScene("Scenes.BirdGame"));
+  game.wait(1s);
+  return {30, 30};
+}
+
+Vec2 holdWhileTheWheelSpins(Playtest& game) {
+  game.tapOn("btn-spin.png");
+  const Vec2 egg{182, 330};
+  game.down(egg, held);
+  EXPECT_TRUE(game.waitForScene("Scenes.EggGames", 20s));
+  EXPECT_TRUE(game.waitToSee("wrap38-step1.png"));
+  game.wait(3s);
+  return egg;
+}
+
+// Whether the scene changes by the back key, by a button or by time, a finger that was down in the old scene does
+// nothing in the new one, though it is lifted over something that acts on a release there.
+TEST(SceneChanges, AFingerPressedInOneSceneNeverActsInTheNext) {
+  const Change changes[] = {
+      {"the back key", {.scene = "slider"}, swipeInTheGalleryAndGoBack, "mainMenu", "click.mp3"},
+      {"the back key", {.scene = "slider"}, swipeInMoreAppsAndGoBack, "slider", "click.mp3"},
+      {"a button", {}, holdWhileAnotherFingerTapsATile, "Scenes.BirdGame", "jump.mp3"},
+      {"time", {.seed = 8, .scene = "daily_spin"}, holdWhileTheWheelSpins, "Scenes.EggGames", "unwrap4.mp3"},
+  };
+  for (const auto& [how, start, press, arrives, unheard] : changes) {
+    SCOPED_TRACE(std::string(how) + " into " + arrives);
+    Playtest game(start);
+    ASSERT_TRUE(game.waitForScene(start.scene.empty() ? "mainMenu" : start.scene));
+    const Vec2 lift = press(game);
+    ASSERT_EQ(game.scene(), arrives);
+    game.events.clear();
+    game.move(lift + Vec2{0, 1}, held);
+    game.up(lift, held);
+    game.wait(1s);
+    EXPECT_EQ(game.scene(), arrives);
+    EXPECT_THAT(game.logged<event::Scene>(), testing::IsEmpty());
+    EXPECT_EQ(game.heard(unheard), 0);
+  }
+}
+
+}  // namespace
+}  // namespace fennel
