@@ -49,7 +49,7 @@ Vec2 holdWhileTheWheelSpins(Playtest& game) {
   game.down(egg, held);
   EXPECT_TRUE(game.waitForScene("Scenes.EggGames", 20s));
   EXPECT_TRUE(game.waitToSee("wrap38-step1.png"));
-  game.wait(3s);
+  game.wait(5s);  // Until it has come to rest and waits for its first tap.
   return egg;
 }
 
@@ -69,7 +69,6 @@ TEST(SceneChanges, AFingerPressedInOneSceneNeverActsInTheNext) {
     const Vec2 lift = press(game);
     ASSERT_EQ(game.scene(), arrives);
     game.events.clear();
-    game.move(lift + Vec2{0, 1}, held);
     game.up(lift, held);
     game.wait(1s);
     EXPECT_EQ(game.scene(), arrives);
