@@ -4,16 +4,22 @@ namespace fennel {
 namespace {
 
 constexpr Vec2 iconSize{42, 42 * 246.5 / 240};
+// No icon is drawn larger in its slot than a restored one.
 constexpr double restoredIconScale = 1.2, panelIconScale = 2;
+constexpr double slotRise = 40;
 
 }  // namespace
 
 Collection::Collection(Group& parent, App& app, std::vector<EggEntry> entries, std::vector<std::string> toys)
     : Actor(parent, app), entries_(std::move(entries)), toys_(std::move(toys)) {
   for (int egg = 0; egg < eggsPerGame; ++egg) {
-    slots_->addCircle(20, white, {.at = {W * (egg + 0.5) / eggsPerGame, H - 40}, .alpha = 0});
+    slots_->addCircle(20, white, {.at = {W * (egg + 0.5) / eggsPerGame, H - slotRise}, .alpha = 0});
     if (entry(egg).isFinished) restore(egg);
   }
+}
+
+Rect Collection::roomAbove() const {
+  return {0, 0, W, slots_->toContent({0, H - slotRise - iconSize.y * restoredIconScale / 2}).y};
 }
 
 void Collection::collect(int egg, double iconScale, Answers answers) {

@@ -16,6 +16,8 @@ class Collection : public Actor {
   const EggEntry& entry(int egg) const { return entries_.at(egg); }
   const std::string& toy(int egg) const { return toys_.at(egg); }
   Vec2 slotOnScreen(int egg) const { return slots_->child(egg)->contentPosition(); }
+  // The screen above the row of slots, where no icon reaches.
+  Rect roomAbove() const;
   bool complete() const { return std::ranges::all_of(entries_, &EggEntry::isFinished); }
 
   // Puts the egg's toy into its slot, and among the toys that have ever been found.

@@ -27,12 +27,20 @@ constexpr Tile tiles[] = {
 constexpr Vec2 tileGap{25, 20};
 constexpr Vec2 footerButtonSize{44.5, 44.5};
 
+constexpr Vec2 pictureSize{263, 311};
+// The rabbit's ears in the picture behind Play, and the first letter of the game's name in the backdrop, which is drawn
+// 768 wide. A square screen would put the one over the other.
+constexpr Rect rabbitEars{27, 51.5, 84.5, 96};
+constexpr Rect nameInitial{176, 40, 233, 139};
+constexpr double backdropWidth = 768;
+
 }  // namespace
 
 MainMenu::MainMenu(const SceneEntry& entry, App& app) : AppScene(entry, app) {
   // The game's name is drawn at the top of this one, and the grass at its foot lies under the tiles and the footer.
-  add<Background>("Assets/Images/UI/home-bg.jpg", Background::Keep::top);
-  addImage("Assets/Images/UI/screen-1.png", {.size = Vec2{263, 311}, .at = {W * 0.36, H * 0.35}, .alpha = 0.6});
+  const auto backdrop = add<Background>("Assets/Images/UI/home-bg.jpg", Background::Keep::top);
+  addImage("Assets/Images/UI/screen-1.png",
+           {.size = pictureSize, .at = pictureBehindPlay(backdrop->contentBounds()), .alpha = 0.6});
   // Centred on the content area, the band would leave the margin at the right bare.
   addImage("Assets/Images/UI/home-nav-bg.png", {.size = Vec2{W, 61}, .at = {W / 2, H}, .anchor = Anchor::bottom});
   addPlayButton();
@@ -53,6 +61,17 @@ void MainMenu::show(Phase phase) {
 
 void MainMenu::hide(Phase phase) {
   if (phase == Phase::will) app_.utils.cancelAllTimersAndTweens();
+}
+
+// Where the rabbit's ears would meet the game's name, the picture moves left until they are clear of it.
+Vec2 MainMenu::pictureBehindPlay(const Rect& backdrop) const {
+  Vec2 at{W * 0.36, H * 0.35};
+  const double scale = backdrop.width() / backdropWidth;
+  const Rect initial = Rect::at(backdrop.point(Anchor::topLeft) + nameInitial.point(Anchor::topLeft) * scale,
+                                nameInitial.size() * scale);
+  const Rect ears = Rect::at(at - pictureSize / 2 + rabbitEars.point(Anchor::topLeft), rabbitEars.size());
+  if (ears.meets(initial)) at.x -= ears.xMax - initial.xMin;
+  return at;
 }
 
 void MainMenu::addPlayButton() {

@@ -27,7 +27,6 @@ TEST(Backdrops, AreDrawnFromTheirTwinsOnLargeScreens) {
       {"scene-info", "common/Images/scene-info/main-bg.png"},
       {"", "Assets/Interface/bg.png"},
   };
-  constexpr Vec2 largeTablet{1668, 2388};
   for (const Vec2 pixels : {tallPhone, largeTablet}) {
     for (const auto& [scene, file] : cases) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", file, pixels.x, pixels.y));

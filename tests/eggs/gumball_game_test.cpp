@@ -27,6 +27,30 @@ TEST(GumballGame, IsPlayedToItsEndOnEveryScreen) {
   }
 }
 
+TEST(GumballGame, EveryMachineStandsOnTheScreenAndClearOfTheIconsOfTheToysFound) {
+  for (const Vec2 pixels : screenShapesAndSquatSizes) {
+    SCOPED_TRACE(testing::PrintToString(pixels));
+    std::set<std::string> unseen{"gmball1-body.png", "gmball2-body.png", "gmball3-body.png"};
+    for (std::uint64_t seed = 1; seed < 30 && !unseen.empty(); ++seed) {
+      Playtest game({.pixels = pixels, .seed = seed});
+      game.app().gotoScene("game", atOnce, lastEggToGo());
+      game.wait(2500ms);
+      const std::vector<Sight> machine = game.allFrom("/Gumball/");
+      ASSERT_FALSE(machine.empty());
+      const auto body = std::ranges::find_if(machine, [](const Sight& s) { return s.file.ends_with("-body.png"); });
+      ASSERT_NE(body, machine.end());
+      if (!unseen.erase(body->file.substr(body->file.rfind('/') + 1))) continue;
+      const std::vector<Sight> icons = game.allFrom("/Toys/");
+      ASSERT_EQ(icons.size(), 5u);
+      for (const Sight& part : machine) {
+        EXPECT_TRUE(game.app().screen.bounds().encloses(part.bounds)) << part.file;
+        for (const Sight& icon : icons) EXPECT_FALSE(part.bounds.meets(icon.bounds.grown(-0.5))) << part.file;
+      }
+    }
+    EXPECT_TRUE(unseen.empty());
+  }
+}
+
 TEST(GumballGame, OpensTheEggThatTheMachineGave) {
   std::map<std::string, std::string> unseen{{"egg-1", "play2-egg1.1.png"},
                                             {"egg-2", "play3-top.png"},
@@ -45,26 +69,30 @@ TEST(GumballGame, OpensTheEggThatTheMachineGave) {
   EXPECT_TRUE(unseen.empty());
 }
 
-// The opener's first picture of the egg is the machine's last, but for the prop that it puts on.
+// The opener's first picture of the egg is the machine's last, but for the prop that it puts on, also where the machine
+// was shrunk to fit the screen.
 TEST(GumballGame, TheOpenerTakesTheEggOverAsTheMachineShowedIt) {
-  std::set<std::string> unseen{"egg-1", "egg-2", "egg-3", "egg-4", "egg-5"};
-  for (std::uint64_t seed = 1; seed < 50 && !unseen.empty(); ++seed) {
-    Playtest game({.seed = seed, .scene = "game"});
-    ASSERT_TRUE(EggPlayer(game, 500ms).playUntil([&] { return game.all("egg-types.png").size() == 1; }));
-    const std::string egg = game.find("egg-types.png").frame;
-    Bitmap last;
-    Rect bounds;
-    ASSERT_TRUE(game.waitUntil([&] {
-      if (!game.sees(egg)) return true;
-      last = game.engine().screenshot();
-      bounds = game.find(egg).bounds;
-      return false;
-    }));
-    for (const Sight& prop : game.allFrom("/Props/")) prop.node->visible = false;
-    EXPECT_LT(changedShare(game, last, game.engine().screenshot(), bounds), 0.01) << egg;
-    unseen.erase(egg);
+  for (const Vec2 pixels : {phone, Vec2{900, 900}}) {
+    SCOPED_TRACE(testing::PrintToString(pixels));
+    std::set<std::string> unseen{"egg-1", "egg-2", "egg-3", "egg-4", "egg-5"};
+    for (std::uint64_t seed = 1; seed < 50 && !unseen.empty(); ++seed) {
+      Playtest game({.pixels = pixels, .seed = seed, .scene = "game"});
+      ASSERT_TRUE(EggPlayer(game, 500ms).playUntil([&] { return game.all("egg-types.png").size() == 1; }));
+      const std::string egg = game.find("egg-types.png").frame;
+      Bitmap last;
+      Rect bounds;
+      ASSERT_TRUE(game.waitUntil([&] {
+        if (!game.sees(egg)) return true;
+        last = game.engine().screenshot();
+        bounds = game.find(egg).bounds;
+        return false;
+      }));
+      for (const Sight& prop : game.allFrom("/Props/")) prop.node->visible = false;
+      EXPECT_LT(changedShare(game, last, game.engine().screenshot(), bounds), 0.01) << egg;
+      unseen.erase(egg);
+    }
+    EXPECT_THAT(unseen, testing::IsEmpty());
   }
-  EXPECT_THAT(unseen, testing::IsEmpty());
 }
 
 TEST(GumballGame, ItsIconsAnswerAllThroughTheShowAndStillEndUpOnThePanel) {

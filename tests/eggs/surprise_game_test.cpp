@@ -97,6 +97,34 @@ TEST(SurpriseGame, IsPlayedPatientlyOrDrummingOnEveryScreenAndAgainAfterNext) {
   }
 }
 
+// The hen rests at N - 215 and is lifted to N - 500 where the screen has room for it.
+TEST(SurpriseGame, TheHenLiftedByHerEggStaysBelowTheTopEdge) {
+  for (const Vec2 pixels : screenShapesAndSquatSizes) {
+    SCOPED_TRACE(testing::PrintToString(pixels));
+    std::unique_ptr<Playtest> game;
+    for (std::uint64_t seed = 1; seed < 50 && !(game && game->sees("sc4-chicken.png")); ++seed) {
+      game = std::make_unique<Playtest>(Start{.pixels = pixels, .seed = seed, .scene = "eggsgame"});
+      game->wait(1500ms);
+    }
+    ASSERT_TRUE(game->sees("sc4-chicken.png"));
+    const auto henTop = [&] {
+      return std::ranges::min(game->all("sc4-chicken.png"), {}, [](const Sight& s) { return s.bounds.yMin; })
+          .bounds.yMin;
+    };
+    const double resting = henTop();
+    game->tapOn("sc4-chicken.png");
+    double highest = resting;
+    ASSERT_TRUE(game->waitUntil(
+        [&] {
+          if (game->heard("chicken-elements-fade.mp3") > 0) return true;
+          highest = std::min(highest, henTop());
+          return false;
+        },
+        10s));
+    EXPECT_NEAR(highest, std::max(0.0, resting - 285), 0.5);
+  }
+}
+
 TEST(SurpriseGame, HoldsEveryToyFromTheStartSoThatNoEggWaitsForIt) {
   Surprise game;
   game.wait(1s);

@@ -8,9 +8,7 @@ namespace {
 constexpr int solid = 180;
 
 TEST(Home, NoSolidPartOfThePictureBehindPlayIsHiddenByPlayTheTilesOrTheScreenEdge) {
-  std::vector<Vec2> shapes(screenShapes.begin(), screenShapes.end());
-  shapes.push_back({1668, 2388});
-  for (const Vec2 pixels : shapes) {
+  for (const Vec2 pixels : screenShapesAndSquatSizes) {
     SCOPED_TRACE(testing::PrintToString(pixels));
     Playtest game({.pixels = pixels});
     game.wait(1s);  // Play at the top of its breath.
@@ -36,6 +34,46 @@ TEST(Home, NoSolidPartOfThePictureBehindPlayIsHiddenByPlayTheTilesOrTheScreenEdg
     }
     EXPECT_EQ(hidden, 0);
     EXPECT_GT(shown, drawing->width * drawing->height / 10);  // And there is something to see.
+  }
+}
+
+// The box of the red strokes of the game's name in the backdrop's top left, the first letter's, grown by its white rim.
+Rect nameInitialIn(Playtest& game) {
+  const Rect backdrop = game.find("home-bg.jpg").bounds;
+  const std::optional<Bitmap> drawing = Bitmap::decode(game.engine().media.path("Assets/Images/UI/home-bg.jpg"), 1024);
+  EXPECT_TRUE(drawing);
+  const Vec2 pitch = backdrop.size() / Vec2{double(drawing->width), double(drawing->height)};
+  std::vector<Vec2> red;
+  for (int y = 0; y < drawing->height * 0.16; ++y) {
+    for (int x = 0; x < drawing->width * 0.4; ++x) {
+      const Bitmap::Pixel p = drawing->at(x, y);
+      if (p.r > 220 && p.g < 120 && p.b < 130)
+        red.push_back(Vec2{backdrop.xMin, backdrop.yMin} + Vec2{x + 0.5, y + 0.5} * pitch);
+    }
+  }
+  EXPECT_FALSE(red.empty());
+  return Rect::around(red).grown(6.2 * backdrop.width() / 768);
+}
+
+TEST(Home, TheRabbitBehindPlayKeepsClearOfTheGamesName) {
+  for (const Vec2 pixels : screenShapesAndSquatSizes) {
+    SCOPED_TRACE(testing::PrintToString(pixels));
+    Playtest game({.pixels = pixels});
+    const Rect initial = nameInitialIn(game);
+
+    const Rect picture = game.find("screen-1.png").bounds;
+    const std::optional<Bitmap> drawing =
+        Bitmap::decode(game.engine().media.path("Assets/Images/UI/screen-1.png"), game.app().screen.bounds().height());
+    ASSERT_TRUE(drawing);
+    const Vec2 pitch = picture.size() / Vec2{double(drawing->width), double(drawing->height)};
+    int over = 0;
+    for (int y = 0; y < drawing->height; ++y) {
+      for (int x = 0; x < drawing->width; ++x) {
+        over += drawing->at(x, y).a >= solid &&
+                initial.contains(Vec2{picture.xMin, picture.yMin} + (Vec2{x + 0.5, y + 0.5}) * pitch);
+      }
+    }
+    EXPECT_EQ(over, 0);
   }
 }
 

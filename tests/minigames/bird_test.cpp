@@ -61,10 +61,8 @@ TEST(Bird, IsWonReplayedLostAndLeftOnEveryScreenShape) {
 TEST(Bird, TheBoardOfALostGameHidesTheNestsBehindIt) {
   // The board's rounded corners are the only clear parts of its frame; its edge is smoothed over a pixel or so.
   constexpr double corner = 16, edge = 1;
-  std::vector<Vec2> shapes(screenShapes.begin(), screenShapes.end());
-  shapes.push_back({1668, 2388});
   int nestsBehind = 0;
-  for (std::uint64_t seed = 1; const Vec2 pixels : shapes) {
+  for (std::uint64_t seed = 1; const Vec2 pixels : screenShapesAndSquatSizes) {
     SCOPED_TRACE(testing::PrintToString(pixels));
     BirdPlaytest game(pixels, seed++);
     ASSERT_TRUE(game.player.lose());
@@ -88,6 +86,27 @@ TEST(Bird, TheBoardOfALostGameHidesTheNestsBehindIt) {
     EXPECT_EQ(showing, 0);
   }
   EXPECT_GT(nestsBehind, 0);
+}
+
+TEST(Bird, NoNestBehindTheBoardPokesOutAboveItWonOrLost) {
+  for (std::uint64_t seed = 1; const Vec2 pixels : screenShapesAndSquatSizes) {
+    SCOPED_TRACE(testing::PrintToString(pixels));
+    BirdPlaytest game(pixels, seed++);
+    const auto expectNoNestAcrossTheTopEdge = [&] {
+      const Rect board = game.find("end-panel-bg").bounds;
+      for (const Sight& nest : game.all("basket")) {
+        const bool behind = nest.bounds.xMax > board.xMin && nest.bounds.xMin < board.xMax;
+        EXPECT_FALSE(behind && nest.bounds.yMin < board.yMin && board.yMin < nest.bounds.yMax)
+            << testing::PrintToString(nest.bounds) << " behind " << testing::PrintToString(board);
+      }
+    };
+    ASSERT_TRUE(game.player.win());
+    expectNoNestAcrossTheTopEdge();
+    game.tapOn("btn-replay");
+    game.wait(1200ms);
+    ASSERT_TRUE(game.player.lose());
+    expectNoNestAcrossTheTopEdge();
+  }
 }
 
 TEST(Bird, TheEggPeaksAboveTheNextBasketAndOneTouchMakesOneJump) {

@@ -10,6 +10,19 @@ inline constexpr Vec2 phone{720, 1280}, tablet{768, 1024}, tallPhone{1080, 2400}
 // 1:1, 5:4, 4:3, 3:2, 16:10, 16:9, 18:9 and 20:9.
 inline constexpr std::array<Vec2, 8> screenShapes{
     {{800, 800}, {800, 1000}, tablet, {640, 960}, {800, 1280}, phone, {720, 1440}, tallPhone}};
+inline constexpr Vec2 largeTablet{1668, 2388};
+// Those, and squat screens of other sizes: 1:1 and 5:4 larger, and a tablet between 4:3 and 3:2 that is as low.
+inline constexpr std::array<Vec2, 11> screenShapesAndSquatSizes{{{800, 800},
+                                                                 {900, 900},
+                                                                 {800, 1000},
+                                                                 {1000, 1250},
+                                                                 tablet,
+                                                                 largeTablet,
+                                                                 {640, 960},
+                                                                 {800, 1280},
+                                                                 phone,
+                                                                 {720, 1440},
+                                                                 tallPhone}};
 
 // The first node of that kind in the group or below it, front-most child first, passing over those removed.
 template <class Kind>

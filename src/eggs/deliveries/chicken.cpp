@@ -31,7 +31,8 @@ Script ChickenDelivery::show() {
   egg_->visible = true;
   tween(egg_, {.scale = 1, .time = 1200ms, .ease = outExpo});
   hen_->wobble(ruffle);
-  tween(hen_, {.y = ground_ - 500, .time = 1200ms, .ease = outExpo});
+  // The egg lifts her, but on a squat screen no further than the top edge, where her comb would be cut.
+  tween(hen_, {.y = std::max(ground_ - 500, toLocal({0, 0}).y), .time = 1200ms, .ease = outExpo});
 
   co_await wait(2200ms);
   play("chicken-elements-fade");

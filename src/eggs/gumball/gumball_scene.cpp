@@ -34,6 +34,7 @@ EggGame::Setup GumballScene::setup(const Screen& screen) {
 
 Script GumballScene::startEgg(int egg) {
   const Ref<GumballMachine> machine = startMachine(machineOrder_[egg]);
+  machine->fitInto(collection_->roomAbove());
   collection_->toFront();
   co_await perform(machine);
   const Ref<CapsuleOpener> opener = openCapsule(machine->wrapper(), {*collection_, egg, machine->eggSpot()});

@@ -44,9 +44,21 @@ Script GumballMachine::showEgg() {
   egg->rotation = 0;
   for (const auto& layer : {machineLayer_, chuteLayer_}) tween(layer, {.alpha = 0, .time = 200ms});
   play(random_.pick(gamedata::soundsEggShow));
-  co_await tween(egg, {.to = Vec2{cx, cy + eggDrop_}, .scale = 1, .time = 1200ms, .ease = outElastic});
+  // Where the egg ends if the machine has not been fitted to the screen.
+  const Vec2 unfitted = parent()->toContent(toLocal(topLayer_->toContent({cx, cy + eggDrop_})));
+  co_await tween(egg, {.to = topLayer_->toLocal(unfitted), .scale = 1 / xScale, .time = 1200ms, .ease = outElastic});
   wrapper_ = chosen_.wrap;
   eggSpot_ = egg->contentPosition();
+}
+
+void GumballMachine::fitInto(const Rect& room) {
+  const Rect drawn = chuteLayer_->contentBounds().joined(machineLayer_->contentBounds());
+  if (drawn.yMin >= room.yMin && drawn.yMax <= room.yMax) return;
+  const double scale = std::min(1.0, room.height() / drawn.height());
+  const double bottom = std::clamp(drawn.yMax, room.yMin + drawn.height() * scale, room.yMax);
+  const Vec2 foot = toLocal({drawn.centre().x, drawn.yMax});
+  setScale(scale);
+  moveTo(parent()->toLocal({drawn.centre().x, bottom}) - foot * scale);
 }
 
 Ref<Image> GumballMachine::addPicture(Group& layer, std::string_view name, const Place& place) {

@@ -14,6 +14,10 @@ class GumballMachine : public EggBringer {
   // Where on the screen the egg has been left.
   Vec2 eggSpot() const { return eggSpot_; }
 
+  // Lifts the machine until it stands within that part of the screen, and where lifting is not enough, shrinks it to
+  // fit. Its egg still grows to full size where it would on a screen with room for the machine.
+  void fitInto(const Rect& room);
+
  protected:
   struct Egg {
     std::string_view wrap;

@@ -27,6 +27,7 @@ class Basket : public Actor {
   void receive(const Ref<Node>& egg);
   // Stops, and lets everything fall through.
   void invalidate();
+  Rect nestOnScreen() const { return picture_->contentBounds(); }
 
  private:
   Script swing();

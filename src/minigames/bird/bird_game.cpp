@@ -87,7 +87,7 @@ Script BirdGame::win() {
   co_await wait(3s);
 
   play("aplauz");
-  board_->show();
+  showBoard();
 }
 
 Script BirdGame::lose() {
@@ -97,9 +97,22 @@ Script BirdGame::lose() {
   floor_.remove();
   co_await wait(1s);
 
-  board_->show();
+  showBoard();
   play("end-fail-panel");
   egg_->remove();
+}
+
+// The board stands in front of a row of nests. Where its top edge would cut through a nest, as on a squat screen, it
+// is raised until it hides the whole of it.
+void BirdGame::showBoard() {
+  const Rect board = board_->contentBounds();
+  double raise = 0;
+  for (const Rect& nest : stage_->nestsOnScreen()) {
+    const bool across = nest.xMax > board.xMin && nest.xMin < board.xMax;
+    if (across && nest.yMin < board.yMin && board.yMin < nest.yMax) raise = std::max(raise, board.yMin - nest.yMin);
+  }
+  board_->y -= raise;
+  board_->show();
 }
 
 void BirdGame::onBoardButton(EndBoard::Button button) {

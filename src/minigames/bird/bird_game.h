@@ -24,6 +24,7 @@ class BirdGame : public Actor {
   void settle();
   void scroll();
   void showProgress();
+  void showBoard();
   Script win();
   Script lose();
   void onBoardButton(EndBoard::Button button);

@@ -35,6 +35,12 @@ Stage::Stage(Group& parent, App& app) : Actor(parent, app), sky_(addGroup()), sh
   basket(numBaskets).addImage(art(app_, "mother-bird"), {.at = {-25, -30}, .scale = 0.85})->toBack();
 }
 
+std::vector<Rect> Stage::nestsOnScreen() const {
+  std::vector<Rect> nests;
+  for (const Ref<Basket>& basket : baskets_) nests.push_back(basket->nestOnScreen());
+  return nests;
+}
+
 void Stage::addLeaves(double edge, double facing) {
   const auto column = shrubs_->addGroup({.at = {edge, 0}});
   column->xScale = facing;

@@ -23,6 +23,9 @@ class Stage : public Actor {
   // Aims at the basket above, if there is one.
   void setNextBasket();
 
+  // Where the nests are drawn on the screen, from the lowest up.
+  std::vector<Rect> nestsOnScreen() const;
+
   // Scrolls down by this much. The leaves follow at half speed, and the sun stays.
   void moveYBy(double distance);
 
