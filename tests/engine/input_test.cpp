@@ -105,9 +105,8 @@ TEST_F(Touches, ACancelledTouchIsLostToTheEnd) {
   });
   const auto behind = stage.addRect({100, 100}, white, {.anchor = Anchor::topLeft});
   behind->toBack();
-  hear(behind, "behind");
   behind->onTouch([&](const Touch& touch) {
-    if (!touch.ended()) log.push_back("behind" + std::string(1, "bmec"[static_cast<int>(touch.phase)]));
+    log.push_back("behind" + std::string(1, "bmec"[static_cast<int>(touch.phase)]));
     return false;
   });
 
