@@ -4,15 +4,23 @@
 
 namespace fennel {
 
+namespace {
+
+// A release acts this close sideways to the press, at any height.
+constexpr double sideSlack = 15;
+
+}  // namespace
+
 Task onPress(Node& button, Leaf& face, App& app, std::function<void()> action, const PressedLook& look) {
   return button.onTouch([&button, &face, &input = app.engine.input, action = std::move(action), look,
                          press = Drag()](const Touch& touch) mutable {
     // A finger that was pressed elsewhere and comes over the button does nothing to it.
     if (!press.follows(touch)) return false;
-    // The button keeps its press wherever the finger goes, and looks pressed until it is lifted.
     if (touch.began()) input.takeFocus(touch, button);
-    face.fill = touch.over() ? white : look.tint;
-    if (touch.ended() && std::abs(touch.at.x - touch.start.x) < 15) action();
+    // The button looks pressed exactly while lifting the finger would make it act.
+    const bool wouldAct = std::abs(touch.at.x - touch.start.x) < sideSlack;
+    face.fill = !touch.over() && wouldAct ? look.tint : white;
+    if (touch.ended() && wouldAct) action();
     return true;
   });
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "toolkit/drag.h"
 #include "toolkit/overlay.h"
 
 namespace fennel {
@@ -42,13 +43,25 @@ void Parental::addKey(Group& keypad, int value) {
   const auto picture = key->addImage("common/Images/V2/parental-number.png", {.size = keySize});
   const auto digit = classesText.renderWithStyle(*key, app_, std::to_string(value), 30,
                                                  {.ax = 0.5, .ay = 0.5, .shadow = false, .color = keyColor});
+  const auto lookPressed = [=](bool pressed) {
+    picture->fill = pressed ? hex2rgb(keyColor) : white;
+    digit->setTextColor(pressed ? "ffffff" : keyColor);
+  };
+  // The key answers the release of any finger over it, and looks pressed from its own press until that touch is over,
+  // wherever the finger is by then.
+  const auto press = std::make_shared<Drag>();
   onTouch(key, [=, this](const Touch& touch) {
     if (!touch.began() && !touch.ended()) return false;
-    picture->fill = touch.began() ? hex2rgb(keyColor) : white;
-    digit->setTextColor(touch.began() ? "ffffff" : keyColor);
+    if (touch.began()) {
+      press->takeOver(touch);
+      lookPressed(true);
+    }
     if (touch.ended()) answer(value);
     // The darkness beneath takes the touch, unless the right answer has just taken the darkness away.
     return !alive();
+  });
+  key->listen(app_.engine.input.touchOver, [=](const Touch& touch) {
+    if (press->follows(touch)) lookPressed(false);
   });
 }
 

@@ -126,6 +126,40 @@ TEST_F(Gate, OnlyItsCloseButtonClosesItAndNothingReachesTheSceneBeneath) {
   EXPECT_THAT(game.logged<event::Link>(), IsEmpty());
 }
 
+// A key answers the release of a finger over it, and looks like the others again once its own touch is over, wherever
+// the finger is then: lifted beside the panel, over another key, or cancelled as the game is put away.
+TEST_F(Gate, AKeyLooksPressedUntilItsTouchIsOverWhereverTheFingerIs) {
+  const auto keysPressed = [&] {
+    return std::ranges::count_if(game.all("parental-number.png"),
+                                 [](const Sight& key) { return key.node->fill != white; });
+  };
+  const struct {
+    const char* how;
+    Vec2 lift;  // From the key's centre.
+    bool cancelled;
+  } ends[] = {
+      {"lifted beside the panel", {0, 400}, false},   {"lifted over another key", {0, 120}, false},
+      {"lifted on the key", {0, 0}, false},           {"cancelled on the key", {0, 0}, true},
+      {"cancelled beside the panel", {0, 400}, true},
+  };
+  for (const auto& [how, lift, cancelled] : ends) {
+    SCOPED_TRACE(how);
+    game.wait(1200ms);  // Past the entrance, or the shake and the block of a wrong answer.
+    const Vec2 key = game.centreOf("1");
+    game.down(key);
+    game.move(key + lift);
+    EXPECT_EQ(keysPressed(), 1);
+    if (cancelled) {
+      game.engine().setResting(true);
+      game.engine().setResting(false);
+      game.frame();
+    }
+    game.up(key + lift);
+    EXPECT_EQ(keysPressed(), 0);
+  }
+  EXPECT_TRUE(game.sees("parental-panel.png"));
+}
+
 TEST_F(Gate, TheBackKeyQuitsAsIfItWereNotThere) {
   game.back();
   EXPECT_TRUE(game.hasQuit());

@@ -105,17 +105,15 @@ TEST(MoreAppsScene, ASwipeTurnsTheSlideWhereverTheFingerIsLifted) {
   }
 }
 
-// The arrows keep their press, and look pressed, when the finger slides off them, and act on a release less than 15
-// units sideways.
-TEST(MoreAppsScene, AnArrowKeepsItsPressWhereverTheFingerGoes) {
+// The arrows keep their press when the finger slides off them, act on a release less than 15 units sideways at any
+// height, and look pressed exactly while the finger is down that near.
+TEST(MoreAppsScene, AnArrowLooksPressedExactlyWhileItsReleaseWouldAct) {
   const struct {
     std::vector<Vec2> way;  // From the arrow's centre.
     bool turns;
-  } presses[] = {{{{0, -60}}, true},
-                 {{{0, 60}, {14, 90}}, true},
-                 {{{0, -60}, {0, 0}}, true},
-                 {{{0, 60}, {15, 60}}, false},
-                 {{{-40, 0}, {-15, 0}}, false}};
+  } presses[] = {{{{0, -60}}, true},        {{{0, 60}, {14, 90}}, true},  {{{0, -60}, {0, 0}}, true},
+                 {{{60, 0}, {0, 0}}, true}, {{{0, 60}, {15, 60}}, false}, {{{-40, 0}, {-15, 0}}, false},
+                 {{{60, 0}}, false},        {{{14, 0}, {-60, 30}}, false}};
   for (const auto& [way, turns] : presses) {
     SCOPED_TRACE(testing::PrintToString(way));
     Playtest game({.scene = moreApps});
@@ -124,9 +122,10 @@ TEST(MoreAppsScene, AnArrowKeepsItsPressWhereverTheFingerGoes) {
     const Vec2 arrow = next.bounds.centre();
     const Ref<Leaf> face = next.node;
     game.down(arrow);
+    EXPECT_NE(face->fill, white);
     for (const Vec2 step : way) {
       game.move(arrow + step);
-      EXPECT_NE(face->fill, white) << "looks pressed until the finger is lifted";
+      EXPECT_EQ(face->fill != white, std::abs(step.x) < 15) << "at " << testing::PrintToString(step);
     }
     game.up(arrow + way.back());
     game.wait(400ms);

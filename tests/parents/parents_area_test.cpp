@@ -96,9 +96,9 @@ TEST(ParentsArea, ATabWantsASteadyFingerAndEveryVisitStartsOnTheFirstPage) {
   EXPECT_TRUE(game.sees("kids.png") && game.sees("info-on.png"));
 }
 
-// A tab or the back button keeps its press, and looks pressed, when the finger slides off it, and acts on a release
-// less than 15 units sideways from the press, wherever the finger is then.
-TEST(ParentsArea, ButtonsKeepTheirPressWhereverTheFingerGoes) {
+// A tab or the back button keeps its press when the finger slides off it, acts on a release less than 15 units
+// sideways from the press at any height, and looks pressed exactly while the finger is down that near.
+TEST(ParentsArea, ButtonsLookPressedExactlyWhileTheirReleaseWouldAct) {
   const auto turnedToReview = [](Playtest& game) { return game.sees("review.png"); };
   const auto wentHome = [](Playtest& game) { return game.waitForScene("mainMenu"); };
   const struct {
@@ -110,11 +110,14 @@ TEST(ParentsArea, ButtonsKeepTheirPressWhereverTheFingerGoes) {
       {"heart.png", {{0, -60}}, turnedToReview, true},
       {"heart.png", {{0, -60}, {14, -90}}, turnedToReview, true},
       {"heart.png", {{0, -60}, {0, 0}}, turnedToReview, true},
+      {"heart.png", {{60, 0}, {-14, 0}}, turnedToReview, true},
       {"heart.png", {{0, -60}, {-15, -60}}, turnedToReview, false},
+      {"heart.png", {{60, 0}}, turnedToReview, false},
       {"heart.png", {{56, 0}}, turnedToReview, false},  // Onto the next tab, which does nothing either.
       {"btnback.png", {{0, 100}}, wentHome, true},
       {"btnback.png", {{0, 100}, {100, 100}, {10, 0}}, wentHome, true},
       {"btnback.png", {{100, 100}}, wentHome, false},
+      {"btnback.png", {{60, 0}}, wentHome, false},
   };
   for (const auto& [button, way, acted, acts] : presses) {
     SCOPED_TRACE(button + testing::PrintToString(way));
@@ -123,9 +126,10 @@ TEST(ParentsArea, ButtonsKeepTheirPressWhereverTheFingerGoes) {
     const Sight face = game.find(button);
     const Vec2 centre = face.bounds.centre();
     game.down(centre);
+    EXPECT_NE(face.node->fill, white);
     for (const Vec2 step : way) {
       game.move(centre + step);
-      EXPECT_NE(face.node->fill, white) << "looks pressed until the finger is lifted";
+      EXPECT_EQ(face.node->fill != white, std::abs(step.x) < 15) << "at " << testing::PrintToString(step);
     }
     game.up(centre + way.back());
     EXPECT_EQ(face.node->fill, white);

@@ -8,8 +8,8 @@ constexpr double tapSlack = 15;
 // Offers the event to each node of the route, front to back, until one handles it, while `goesOn` holds; then, if none
 // has, to the screen. Answers those that it reached.
 template <class Event>
-std::vector<Node*> deliver(const Event& event, const std::vector<Node*>& route, InputSignal<Event> Node::*signal,
-                           InputSignal<Event>& screen, const std::function<bool()>& goesOn) {
+std::vector<Node*> offer(const Event& event, const std::vector<Node*>& route, InputSignal<Event> Node::*signal,
+                         InputSignal<Event>& screen, const std::function<bool()>& goesOn) {
   std::vector<Node*> reached;
   for (Node* node : route) {
     if (!goesOn()) return reached;
@@ -32,22 +32,25 @@ void Input::takeFocus(const Touch& touch, Node& holder, Focus focus) {
 
 void Input::touch(int finger, Touch::Phase phase, Vec2 at) {
   if (isDown(finger) == (phase == Touch::Phase::began)) return;
-  Finger& state =
-      fingers_.try_emplace(finger, Finger{.start = at, .heard = !locked, .id = ++touchesSoFar_}).first->second;
+  if (phase == Touch::Phase::began) fingers_[finger] = Finger{.start = at, .heard = !locked, .id = ++touchesSoFar_};
+  Finger& state = fingers_.at(finger);
   state.last = at;
   const Touch touch{finger, phase, at, state.start};
   const Finger before = state;
   if (touch.over()) fingers_.erase(finger);
-  if (locked || !before.heard) return;
+  if (!locked && before.heard) deliver(touch, before);
+  if (touch.over()) touchOver.emit(touch);
+}
 
+void Input::deliver(const Touch& touch, const Finger& before) {
   const auto goesOn = [&] { return touch.over() || isCurrent(touch, before.id); };
-  const std::vector<Node*> heard = deliver(touch, routeFor(before, touch), &Node::touched, screenTouched, goesOn);
+  const std::vector<Node*> heard = offer(touch, routeFor(before, touch), &Node::touched, screenTouched, goesOn);
   if (touch.began() && goesOn()) {
-    for (Node* node : heard) fingers_.at(finger).pressed.emplace_back(*node);
+    for (Node* node : heard) fingers_.at(touch.finger).pressed.emplace_back(*node);
   }
   // The tap goes to what lay under the finger when it was lifted, not to what the release has just brought up.
-  if (touch.ended() && !locked && distance(at, touch.start) <= tapSlack)
-    deliver(Tap{at}, nodesUnder(at), &Node::tapped, screenTapped, [] { return true; });
+  if (touch.ended() && !locked && distance(touch.at, touch.start) <= tapSlack)
+    offer(Tap{touch.at}, nodesUnder(touch.at), &Node::tapped, screenTapped, [] { return true; });
 }
 
 std::vector<Node*> Input::routeFor(const Finger& finger, const Touch& touch) const {

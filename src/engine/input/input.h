@@ -27,12 +27,15 @@ class Input {
   // These hear what no node has handled.
   InputSignal<Touch> screenTouched;
   InputSignal<Tap> screenTapped;
+  // Tells of every touch that ends or is cancelled, wherever the finger is and whoever heard it, once it has been
+  // delivered; it changes nothing of where the touch goes.
+  Signal<const Touch&> touchOver;
   // These go to the newest listener first.
   InputSignal<Key> keyPressed;
   InputSignal<Wheel> wheelTurned;
 
   enum class Focus {
-    alone,  // Only the holder hears the rest of the touch.
+    alone,  // Only the holder hears the rest of the touch, and then the screen if the holder leaves a phase unhandled.
     // Each phase goes along the way that the press went, front to back until one handles it, to those nodes on it that
     // are still under the finger, and to the holder in its place there wherever the finger is. So nothing behind the
     // holder hears before it, and nothing that the finger comes to afterwards hears at all.
@@ -43,8 +46,9 @@ class Input {
 
   // While it is locked, keys are dropped, and a finger that comes down is not heard before it is next lifted.
   bool locked = false;
-  // Ends every touch that is down. What heard its press and its holder hear it cancelled, wherever the finger is, and
-  // nothing hears the rest of it, so that a finger pressed in one scene never acts in the next.
+  // Ends every touch that is down. It is offered, cancelled, to its holder and to what heard its press, wherever the
+  // finger is, until one of them handles it; nothing hears the rest of it, so that a finger pressed in one scene never
+  // acts in the next.
   void cancelTouches();
 
   // A finger that is already down cannot begin, and one that is not down cannot move or end.
@@ -64,6 +68,7 @@ class Input {
     std::vector<Ref<Node>> pressed;  // Those that heard the press, in the order in which they did.
   };
 
+  void deliver(const Touch& touch, const Finger& before);
   // Who hears a phase of this finger's touch, front to back, before the screen does.
   std::vector<Node*> routeFor(const Finger& finger, const Touch& touch) const;
   bool isCurrent(const Touch& touch, int id) const;
