@@ -103,14 +103,18 @@ TEST_F(Stored, WhatLiesWhereTheSaveIsDraftedIsReplacedAndNeverWrittenThrough) {
       Playtest game({.dataFolder = data.root()});
       EXPECT_TRUE(game.waitForScene("mainMenu"));
       EXPECT_THAT(game.console, testing::Contains("---> 5"));
+      // The music button saves at every press, but a failure for the same reason is told once.
+      for (const char* button : {"btn-music-off.png", "btn-music.png"}) {
+        game.tapOn(button);
+        game.wait(500ms);
+      }
       std::vector<std::string> failures;
       std::ranges::copy_if(game.console, std::back_inserter(failures),
                            [](const std::string& line) { return line.find("is not saved") != std::string::npos; });
       if (lands) {
         EXPECT_THAT(failures, testing::IsEmpty());
       } else {
-        EXPECT_THAT(failures, testing::AllOf(testing::Not(testing::IsEmpty()),
-                                             testing::Each(HasSubstr("cannot remove " + draft + ": "))));
+        EXPECT_THAT(failures, ElementsAre(HasSubstr("cannot remove " + draft + ": ")));
       }
     }
     EXPECT_EQ(readFile(parents), parentsWords);
@@ -140,7 +144,18 @@ TEST_F(Stored, AFileWithAKnownKeyOfAnotherTypeIsKeptAsideAndTheRestKept) {
     const char* sound;
   } cases[] = {
       {R"({"played_objects": ["egg-1.png"], "RunCount": 4})", true, 5, {}, "on"},
-      {R"({"played_objects": {"egg-1.png": 1}, "sound": "off"})", true, 1, {}, "off"},
+      {R"({"played_objects": {"egg-1.png": 1}, "sound": "off"})", true, 11, {}, "off"},
+      // Every toy marked found stays found, beside entries that are no flag, and counts for the run count.
+      {R"({"played_objects": {"1.png": true, "2.png": true, "3.png": 1, "4.png": null, "5.png": "yes"}})",
+       true,
+       11,
+       {"1.png", "2.png"},
+       "on"},
+      {R"({"played_objects": {"1.png": true, "2.png": {"a": 1}, "3.png": false}, "RunCount": 3, "sound": "off"})",
+       true,
+       4,
+       {"1.png"},
+       "off"},
       {R"({"sound": true, "RunCount": 6, "played_objects": {"egg-1.png": true}})", true, 7, {"egg-1.png"}, "on"},
       {R"({"RunCount": "6", "played_objects": {"egg-1.png": true}, "language": 3})", true, 11, {"egg-1.png"}, "on"},
       {R"({"more_apps_count": [], "free_spin": 316, "language_name": null, "RunCount": 2})", true, 3, {}, "on"},
@@ -168,6 +183,29 @@ TEST_F(Stored, AFileWithAKnownKeyOfAnotherTypeIsKeptAsideAndTheRestKept) {
     EXPECT_EQ(readFile(aside), keptAside ? std::optional(stored) : std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(path + ".unreadable-2"));
   }
+}
+
+// The game reads back no more than a mebibyte, so a save may not write more: it is written compactly where indenting
+// would take it past that, and where even that would, the last good file stays.
+TEST_F(Stored, ASaveNeverWritesAFileThatTheGameCannotReadBack) {
+  std::string padding = "[0";
+  for (int i = 1; i < 250'000; ++i) padding += ",0";
+  const std::string compact = R"({"RunCount":4,"played_objects":{"1.png":true,"2.png":true},"notes":)" + padding + "]}";
+  replaceFile(file, compact);
+  for (const int runCount : {5, 6}) {
+    Playtest game({.dataFolder = data.root()});
+    EXPECT_THAT(game.console, testing::Contains("---> " + std::to_string(runCount)));
+    EXPECT_EQ(game.app().played_objects, (Preferences::Flags{"1.png", "2.png"}));
+    EXPECT_THAT(game.console, testing::Each(testing::Not(HasSubstr("kept as"))));
+  }
+  EXPECT_LE(readFile(file).value().size(), 1u << 20);
+
+  const std::string lastGood = readFile(file).value();
+  Preferences preferences(data, journal);
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(preferences.save("story", std::string(1 << 20, 'o')));
+  EXPECT_THAT(console, ElementsAre(HasSubstr("story is not saved: " + file + " would grow past")));
+  EXPECT_EQ(readFile(file), lastGood);
+  EXPECT_EQ(preferences.text("story"), std::string(1 << 20, 'o'));
 }
 
 TEST_F(Stored, AFailedSaveIsReportedKeepsItsValueAndIsMadeUpForByTheNext) {

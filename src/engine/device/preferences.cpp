@@ -37,20 +37,33 @@ bool isOfKind(const json& value, Preferences::Kind kind) {
   switch (kind) {
     case Preferences::Kind::text: return value.is_string();
     case Preferences::Kind::number: return value.is_number();
-    case Preferences::Kind::flags:
-      return value.is_object() && std::ranges::all_of(value, [](const json& flag) { return flag.is_boolean(); });
+    case Preferences::Kind::flags: return value.is_object();
   }
   return false;
 }
 
-// Takes out the known keys whose values are of another kind, and names them.
+// Drops the entries of a table of flags that are no flag, and answers whether there were any.
+bool dropOddFlags(json& table) {
+  const auto before = table.size();
+  for (auto entry = table.begin(); entry != table.end();)
+    entry = entry->is_boolean() ? std::next(entry) : table.erase(entry);
+  return table.size() != before;
+}
+
+// Takes out the known keys whose values are of another kind, and the entries of another kind from tables of flags, so
+// that every toy marked found stays found. Names what it took out.
 std::string takeOutMistyped(json& values, std::span<const Preferences::Known> known) {
   std::string names;
+  const auto name = [&names](std::string_view what) { names += (names.empty() ? "" : ", ") + std::string(what); };
   for (const auto& [key, kind] : known) {
     const auto found = values.find(std::string(key));
-    if (found == values.end() || isOfKind(*found, kind)) continue;
-    names += (names.empty() ? "" : ", ") + std::string(key);
-    values.erase(found);
+    if (found == values.end()) continue;
+    if (!isOfKind(*found, kind)) {
+      name(key);
+      values.erase(found);
+    } else if (kind == Preferences::Kind::flags && dropOddFlags(*found)) {
+      name("entries of " + std::string(key));
+    }
   }
   return names;
 }
@@ -124,16 +137,33 @@ bool Preferences::save(const std::string& key, const Value& value) {
   document_->values[key] = std::visit([](const auto& held) { return toJson(held); }, value);
   if (!setAside()) return false;
 
-  const std::string text = document_->values.dump(1, ' ', false, json::error_handler_t::replace) + '\n';
+  // Indented, the file is easier for a parent to read; it is written compactly where indenting would take it past what
+  // the game reads back.
+  const auto dump = [this](int indent) {
+    return document_->values.dump(indent, ' ', false, json::error_handler_t::replace) + '\n';
+  };
+  std::string text = dump(1);
+  if (text.size() > largestFile) text = dump(-1);
+  if (text.size() > largestFile) {
+    tellOnce(fmt::format("{} is not saved: {} would grow past the {} bytes that the game reads back, so the last one "
+                         "that it can read is kept",
+                         key, path_, largestFile),
+             "too large");
+    return false;
+  }
   try {
     if (text != onDisk_) replaceFile(path_, text);
   } catch (const Error& error) {
-    journal_.print(fmt::format("{} is not saved: {}", key, error.what()));
+    tellOnce(fmt::format("{} is not saved: {}", key, error.what()), error.what());
     return false;
   }
   onDisk_ = text;
   journal_.note(event::Save{key});
   return true;
+}
+
+void Preferences::tellOnce(const std::string& line, const std::string& reason) {
+  if (told_.insert(reason).second) journal_.print(line);
 }
 
 bool Preferences::setAside() {
@@ -144,7 +174,8 @@ bool Preferences::setAside() {
     std::error_code error;
     fs::rename(path_, aside, error);
     if (error) {
-      journal_.print(fmt::format("{} or move it aside, so nothing is saved: {}", trouble_, error.message()));
+      const std::string line = fmt::format("{} or move it aside, so nothing is saved: {}", trouble_, error.message());
+      tellOnce(line, line);
       return false;
     }
     journal_.print(fmt::format("{}: it is kept as {}", trouble_, aside));

@@ -28,7 +28,8 @@ class Preferences {
   };
 
   // A file that cannot be read is kept aside under another name, and the game starts afresh. So is one in which a known
-  // key holds a value of another type, and the game starts from the rest of it.
+  // key holds a value of another type, or a table of flags holds entries that are no flag, and the game starts from the
+  // rest of it.
   Preferences(const Folder& data, Journal& journal, std::span<const Known> known = {});
   ~Preferences();
 
@@ -38,7 +39,8 @@ class Preferences {
   std::optional<int> count(const std::string& key) const;
   std::optional<Flags> flags(const std::string& key) const;
 
-  // Answers whether the value is on disk. If not, that is reported, the value is kept, and the next save tries again.
+  // Answers whether the value is on disk. If not, that is reported once a run for each reason, the value is kept, and
+  // the next save tries again. A save never writes a file larger than the game reads back.
   bool save(const std::string& key, const Value& value);
 
  private:
@@ -46,12 +48,15 @@ class Preferences {
 
   // Moves the file that is in the way, saying what is wrong with it.
   bool setAside();
+  // Prints the line unless one for the same reason was printed before in this run: a game saves often.
+  void tellOnce(const std::string& line, const std::string& reason);
 
   std::string path_;
   Journal& journal_;
   std::unique_ptr<Document> document_;
   std::string onDisk_;
-  std::string trouble_;  // What is wrong with the file on disk, while it is still in the way.
+  std::string trouble_;                      // What is wrong with the file on disk, while it is still in the way.
+  std::set<std::string, std::less<>> told_;  // Why saves have failed in this run.
 };
 
 }  // namespace fennel
