@@ -22,9 +22,9 @@ Engine::Engine(Surroundings surroundings, const ContentArea& content, std::span<
       random(surroundings.seed),
       display(scheduler, {surroundings.pixels, content.size}, media, journal,
               pictureOptions({surroundings.pixels, content.size}, content, window_ != nullptr)),
-      input(display.stage()),
-      scenes(display, input, journal),
       audio(scheduler, media, journal, surroundings.sound),
+      input(display.stage()),
+      scenes(display, input, audio, journal),
       preferences(data, journal, stored),
       device(std::move(surroundings.device), scheduler, journal),
       plugin(journal) {}

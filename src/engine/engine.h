@@ -44,10 +44,10 @@ class Engine {
   Random random;
   Scheduler scheduler;
   Display display;
+  Audio audio;
   Input input;
   SceneManager scenes;
   Physics physics;
-  Audio audio;
   Preferences preferences;
   Device device;
   AdPlugin plugin;

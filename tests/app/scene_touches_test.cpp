@@ -77,5 +77,24 @@ TEST(SceneChanges, AFingerPressedInOneSceneNeverActsInTheNext) {
   }
 }
 
+// The back key in the middle of a swipe ends the touch in a scene that is leaving: the page does not turn, and the
+// swish that a turn would make is not heard.
+TEST(SceneChanges, ASwipeCutShortByTheBackKeyLeavesInSilence) {
+  const struct {
+    const char* where;
+    Vec2 (*press)(Playtest&);
+  } swipes[] = {
+      {"the gallery", swipeInTheGalleryAndGoBack},
+      {"more apps", swipeInMoreAppsAndGoBack},
+  };
+  for (const auto& [where, press] : swipes) {
+    SCOPED_TRACE(where);
+    Playtest game({.scene = "slider"});
+    ASSERT_TRUE(game.waitForScene("slider"));
+    press(game);
+    EXPECT_EQ(game.heard("swipe.mp3"), 0);
+  }
+}
+
 }  // namespace
 }  // namespace fennel

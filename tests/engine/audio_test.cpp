@@ -5,22 +5,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int rate = 44100;
-
-void writeTone(const std::string& path, double hertz, Time length) {
-  const auto count = static_cast<std::uint32_t>(length / 1s * rate);
-  std::string wav;
-  const auto put = [&](std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) wav += static_cast<char>(value >> 8 * i);
-  };
-  wav += "RIFF", put(36 + 2 * count, 4), wav += "WAVEfmt ", put(16, 4);
-  put(1, 2), put(1, 2), put(rate, 4), put(2 * rate, 4), put(2, 2), put(16, 2);
-  wav += "data", put(2 * count, 4);
-  for (std::uint32_t i = 0; i < count; ++i)
-    put(std::lround(12000 * std::sin(2 * std::numbers::pi * hertz * i / rate)), 2);
-  replaceFile(path, wav);
-}
-
 struct Heard {
   double loudness = 0;
   double hertz = 0;
@@ -28,7 +12,7 @@ struct Heard {
 };
 
 struct Mix : testing::Test, Rig {
-  Mix() : Rig({100, 100}, Audio::Output::recording) { writeTone(media.path("a.wav"), 440, 500ms); }
+  Mix() : Rig({100, 100}, Audio::Output::recording) { writeTone("a.wav", 440, 500ms); }
 
   // Lets a change settle, and then listens to the left channel.
   Heard listen(Time time = 200ms) {
@@ -105,7 +89,7 @@ TEST_F(Mix, AStoppedOrPausedSoundFadesOutWithinAnUpdateOfTheMixerAndIsThenSilent
     run(100ms);
   }
   // The channel plays the next sound while the one that it replaces falls silent.
-  writeTone(media.path("b.wav"), 1000, 400ms);
+  writeTone("b.wav", 1000, 400ms);
   audio.play(3, audio.loadSound("a.wav"), {.loop = true});
   run(50ms);
   audio.play(3, audio.loadSound("b.wav"));
@@ -113,7 +97,7 @@ TEST_F(Mix, AStoppedOrPausedSoundFadesOutWithinAnUpdateOfTheMixerAndIsThenSilent
 }
 
 TEST_F(Mix, PlayingOnABusyChannelReplacesWhatPlaysThere) {
-  writeTone(media.path("b.wav"), 1000, 400ms);
+  writeTone("b.wav", 1000, 400ms);
   audio.play(8, audio.loadSound("a.wav")).then(note("a"));
   audio.play(8, audio.loadSound("b.wav")).then(note("b"));
   EXPECT_NEAR(listen().hertz, 1000, 6);
@@ -124,7 +108,7 @@ TEST_F(Mix, PlayingOnABusyChannelReplacesWhatPlaysThere) {
 TEST(Silence, SoundsEndOnTimeWithoutADeviceAndBadFilesAreReportedOnce) {
   Rig rig;
   Audio& audio = rig.engine.audio;
-  writeTone(rig.media.path("a.wav"), 440, 500ms);
+  rig.writeTone("a.wav", 440, 500ms);
   replaceFile(rig.media.path("noise.wav"), "not a sound");
   Time ended{};
   audio.play(8, audio.loadSound("a.wav")).then([&] { ended = rig.engine.scheduler.now(); });

@@ -31,6 +31,22 @@ class Rig {
     bitmap.savePng(media.path(file));
   }
 
+  // A sine wave, as a mono sound of 16 bits at this many samples a second.
+  static constexpr int rate = 44100;
+  void writeTone(std::string_view file, double hertz, Time length) const {
+    const auto count = static_cast<std::uint32_t>(length / 1s * rate);
+    std::string wav;
+    const auto put = [&](std::uint32_t value, int bytes) {
+      for (int i = 0; i < bytes; ++i) wav += static_cast<char>(value >> 8 * i);
+    };
+    wav += "RIFF", put(36 + 2 * count, 4), wav += "WAVEfmt ", put(16, 4);
+    put(1, 2), put(1, 2), put(rate, 4), put(2 * rate, 4), put(2, 2), put(16, 2);
+    wav += "data", put(2 * count, 4);
+    for (std::uint32_t i = 0; i < count; ++i)
+      put(std::lround(12000 * std::sin(2 * std::numbers::pi * hertz * i / rate)), 2);
+    replaceFile(media.path(file), wav);
+  }
+
   // A callback that adds a line to `log`.
   std::function<void()> note(std::string line) {
     return [this, line] { log.push_back(line); };

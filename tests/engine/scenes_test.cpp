@@ -99,6 +99,37 @@ TEST_F(Scenes, AnOverlayTakesEveryTouchFromTheSceneBeneath) {
   EXPECT_THAT(happened(), ElementsAre("A touched"));
 }
 
+// A touch that is cancelled as its scene leaves makes no sound there, where one cancelled as an overlay comes does.
+TEST_F(Scenes, ATouchCancelledByTheSceneLeavingIsAnsweredInSilence) {
+  writeTone("swish.wav", 440, 300ms);
+  scenes.define("small", [](const SceneEntry& entry) -> Ref<Scene> { return *new Scene(entry); });
+  const struct {
+    const char* how;
+    std::function<void()> cancel;
+    bool heard;
+  } changes[] = {
+      {"an overlay comes", [&] { scenes.showOverlay("small"); }, true},
+      {"the scene changes", [&] { scenes.gotoScene("B", {Effect::slideRight}); }, false},
+  };
+  for (const auto& [how, cancel, heard] : changes) {
+    SCOPED_TRACE(how);
+    scenes.gotoScene("A");
+    run(500ms);
+    const Ref<Scene> scene = scenes.currentScene();
+    const auto area = scene->addRect({100, 100}, white, {.anchor = Anchor::topLeft});
+    scene->onTouch(area, [&](const Touch& touch) {
+      if (touch.cancelled()) engine.audio.play(8, engine.audio.loadSound("swish.wav"));
+      return true;
+    });
+    engine.input.touch(0, Touch::Phase::began, {50, 50});
+    engine.input.touch(0, Touch::Phase::moved, {20, 50});
+    cancel();
+    EXPECT_EQ(engine.audio.status(8).file, heard ? "swish.wav" : "");
+    engine.audio.stop(8);
+    scenes.hideOverlay();
+  }
+}
+
 TEST_F(Scenes, EffectsShowTheRightSceneInTheRightPlaceHalfWay) {
   using Pixel = Bitmap::Pixel;
   constexpr Pixel old{255, 0, 0, 255}, fresh{0, 0, 255, 255}, paper{255, 255, 255, 255}, both{127, 0, 128, 255};

@@ -62,7 +62,7 @@ std::optional<Time> Audio::length(const Sound& sound) {
 
 Task Audio::play(int channel, const Sound& sound, Playing how) {
   const auto soundLength = length(sound);
-  if (!soundLength) return {};
+  if (!soundLength || hushes_ > 0) return {};
   stop(channel);
 
   Channel& state = at(channel);

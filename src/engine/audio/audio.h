@@ -59,6 +59,18 @@ class Audio : private Owner {
   Status status(int channel) const;
   int loadedCount() const;
 
+  // While one of these lives, a sound that is played is not heard, and what plays goes on.
+  class Hush {
+   public:
+    explicit Hush(Audio& audio) : audio_(audio) { ++audio_.hushes_; }
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+    ~Hush() { --audio_.hushes_; }
+
+   private:
+    Audio& audio_;
+  };
+
   // Everything rests while the game does.
   void setResting(bool resting);
   void advance();
@@ -93,6 +105,7 @@ class Audio : private Owner {
   std::unique_ptr<Workers> loader_;
   std::array<Channel, channelCount> channels_;
   std::map<std::pair<std::string, bool>, std::weak_ptr<Clip>> loaded_;
+  int hushes_ = 0;
   std::vector<float> recording_;
 };
 

@@ -25,9 +25,10 @@ void pose(const Ref<Scene>& scene, Vec2 at, double alpha) {
 
 }  // namespace
 
-SceneManager::SceneManager(Display& display, Input& input, Journal& journal)
+SceneManager::SceneManager(Display& display, Input& input, Audio& audio, Journal& journal)
     : display_(display),
       input_(input),
+      audio_(audio),
       journal_(journal),
       layer_(display.stage().addGroup()),
       veil_(layer_->addRect(display.screen.size(), white, {.anchor = Anchor::topLeft, .alpha = 0})) {}
@@ -49,7 +50,11 @@ void SceneManager::gotoScene(const std::string& name, Transition transition, std
 
 void SceneManager::begin(const Request& request) {
   change_ = Change{request.transition, display_.scheduler.now(), currentScene()};
-  input_.cancelTouches();
+  {
+    // The scene is on its way out: a page that the cancel turns, say, turns without a sound.
+    const Audio::Hush leaving(audio_);
+    input_.cancelTouches();
+  }
   input_.locked = true;
   hideOverlay();
   if (change_->leaving) change_->leaving->hide(Phase::will);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/audio/audio.h"
 #include "engine/core/journal.h"
 #include "engine/input/input.h"
 #include "engine/scenes/scene.h"
@@ -17,13 +18,14 @@ struct Transition {
 
 // Enters scenes by name. Leaving A for B runs: A's hide (will), B's creation, B's show (will), the effect, A's hide
 // (did), B's show (did), A's destruction. Whenever a scene or an overlay comes or goes, the touches that are down are
-// cancelled, and input is locked while an effect runs.
+// cancelled, and input is locked while an effect runs. What a scene that leaves plays in answer to the cancel is not
+// heard.
 class SceneManager {
  public:
   using Factory = std::function<Ref<Scene>(const SceneEntry&)>;
   enum class Removal { entirely, recycleOnly };
 
-  SceneManager(Display& display, Input& input, Journal& journal);
+  SceneManager(Display& display, Input& input, Audio& audio, Journal& journal);
 
   void define(const std::string& name, Factory factory);
   bool knows(std::string_view name) const { return modules_.contains(name); }
@@ -76,6 +78,7 @@ class SceneManager {
 
   Display& display_;
   Input& input_;
+  Audio& audio_;
   Journal& journal_;
   Ref<Group> layer_;
   Ref<Shape> veil_;
