@@ -34,13 +34,27 @@ constexpr Rect rabbitEars{27, 51.5, 84.5, 96};
 constexpr Rect nameInitial{176, 40, 233, 139};
 constexpr double backdropWidth = 768;
 
+// Where the rabbit's ears would meet the game's name, the picture shrinks about its centre, which draws the ears down,
+// just until their tips pass below the foot of the first letter, the one that stands over them.
+double pictureScale(Vec2 at, const Rect& backdrop) {
+  const double scale = backdrop.width() / backdropWidth;
+  const Rect initial = Rect::at(backdrop.point(Anchor::topLeft) + nameInitial.point(Anchor::topLeft) * scale,
+                                nameInitial.size() * scale);
+  const Rect ears = Rect::at(at - pictureSize / 2 + rabbitEars.point(Anchor::topLeft), rabbitEars.size());
+  if (!ears.meets(initial)) return 1;
+  return (at.y - initial.yMax) / (at.y - ears.yMin);
+}
+
 }  // namespace
 
 MainMenu::MainMenu(const SceneEntry& entry, App& app) : AppScene(entry, app) {
   // The game's name is drawn at the top of this one, and the grass at its foot lies under the tiles and the footer.
   const auto backdrop = add<Background>("Assets/Images/UI/home-bg.jpg", Background::Keep::top);
-  addImage("Assets/Images/UI/screen-1.png",
-           {.size = pictureSize, .at = pictureBehindPlay(backdrop->contentBounds()), .alpha = 0.6});
+  const Vec2 pictureAt{W * 0.36, H * 0.35};
+  addImage("Assets/Images/UI/screen-1.png", {.size = pictureSize,
+                                             .at = pictureAt,
+                                             .scale = pictureScale(pictureAt, backdrop->contentBounds()),
+                                             .alpha = 0.6});
   // Centred on the content area, the band would leave the margin at the right bare.
   addImage("Assets/Images/UI/home-nav-bg.png", {.size = Vec2{W, 61}, .at = {W / 2, H}, .anchor = Anchor::bottom});
   addPlayButton();
@@ -61,17 +75,6 @@ void MainMenu::show(Phase phase) {
 
 void MainMenu::hide(Phase phase) {
   if (phase == Phase::will) app_.utils.cancelAllTimersAndTweens();
-}
-
-// Where the rabbit's ears would meet the game's name, the picture moves left until they are clear of it.
-Vec2 MainMenu::pictureBehindPlay(const Rect& backdrop) const {
-  Vec2 at{W * 0.36, H * 0.35};
-  const double scale = backdrop.width() / backdropWidth;
-  const Rect initial = Rect::at(backdrop.point(Anchor::topLeft) + nameInitial.point(Anchor::topLeft) * scale,
-                                nameInitial.size() * scale);
-  const Rect ears = Rect::at(at - pictureSize / 2 + rabbitEars.point(Anchor::topLeft), rabbitEars.size());
-  if (ears.meets(initial)) at.x -= ears.xMax - initial.xMin;
-  return at;
 }
 
 void MainMenu::addPlayButton() {

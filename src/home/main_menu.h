@@ -13,7 +13,6 @@ class MainMenu : public AppScene {
   void hide(Phase phase) override;
 
  private:
-  Vec2 pictureBehindPlay(const Rect& backdrop) const;
   void addPlayButton();
   void addTiles();
   void addFooter();

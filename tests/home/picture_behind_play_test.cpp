@@ -37,43 +37,66 @@ TEST(Home, NoSolidPartOfThePictureBehindPlayIsHiddenByPlayTheTilesOrTheScreenEdg
   }
 }
 
-// The box of the red strokes of the game's name in the backdrop's top left, the first letter's, grown by its white rim.
+// The first letter of the game's name, in the backdrop's top left: the box of its red strokes, grown by the white rim
+// round them, as thick as it is below the letter's foot, down to the sky.
 Rect nameInitialIn(Playtest& game) {
   const Rect backdrop = game.find("home-bg.jpg").bounds;
   const std::optional<Bitmap> drawing = Bitmap::decode(game.engine().media.path("Assets/Images/UI/home-bg.jpg"), 1024);
   EXPECT_TRUE(drawing);
-  const Vec2 pitch = backdrop.size() / Vec2{double(drawing->width), double(drawing->height)};
   std::vector<Vec2> red;
+  Vec2 foot;
   for (int y = 0; y < drawing->height * 0.16; ++y) {
     for (int x = 0; x < drawing->width * 0.4; ++x) {
       const Bitmap::Pixel p = drawing->at(x, y);
-      if (p.r > 220 && p.g < 120 && p.b < 130)
-        red.push_back(Vec2{backdrop.xMin, backdrop.yMin} + Vec2{x + 0.5, y + 0.5} * pitch);
+      if (p.r > 220 && p.g < 120 && p.b < 130) red.push_back(foot = Vec2{x + 0.5, y + 0.5});
     }
   }
   EXPECT_FALSE(red.empty());
-  return Rect::around(red).grown(6.2 * backdrop.width() / 768);
+  const auto sky = [&](Vec2 at) {
+    const Bitmap::Pixel p = drawing->at(int(at.x), int(at.y));
+    return p.b > p.r + 20;
+  };
+  int rim = 0;
+  while (!sky(foot + Vec2{0, rim + 1.0})) ++rim;
+  EXPECT_GT(rim, 4);
+  const Rect box = Rect::around(red).grown(rim + 0.5);
+  const double pitch = backdrop.width() / drawing->width;
+  return Rect::at(Vec2{backdrop.xMin, backdrop.yMin} + box.point(Anchor::topLeft) * pitch, box.size() * pitch);
 }
 
-TEST(Home, TheRabbitBehindPlayKeepsClearOfTheGamesName) {
+TEST(Home, TheRabbitBehindPlayKeepsItsPlaceAndShrinksJustEnoughForItsEarsToClearTheGamesName) {
   for (const Vec2 pixels : screenShapesAndSquatSizes) {
     SCOPED_TRACE(testing::PrintToString(pixels));
     Playtest game({.pixels = pixels});
     const Rect initial = nameInitialIn(game);
-
+    const Screen& screen = game.app().screen;
     const Rect picture = game.find("screen-1.png").bounds;
+    EXPECT_THAT(picture.centre(), IsAt({screen.width * 0.36, screen.height * 0.35}));
+    const double scale = picture.width() / 263;
+    EXPECT_NEAR(picture.height(), 311 * scale, 0.01);
+    // Only a square screen is so low that the ears would reach the name.
+    EXPECT_EQ(scale < 1, pixels.x == pixels.y) << scale;
+
     const std::optional<Bitmap> drawing =
-        Bitmap::decode(game.engine().media.path("Assets/Images/UI/screen-1.png"), game.app().screen.bounds().height());
+        Bitmap::decode(game.engine().media.path("Assets/Images/UI/screen-1.png"), screen.height);
     ASSERT_TRUE(drawing);
     const Vec2 pitch = picture.size() / Vec2{double(drawing->width), double(drawing->height)};
-    int over = 0;
-    for (int y = 0; y < drawing->height; ++y) {
-      for (int x = 0; x < drawing->width; ++x) {
-        over += drawing->at(x, y).a >= solid &&
-                initial.contains(Vec2{picture.xMin, picture.yMin} + (Vec2{x + 0.5, y + 0.5}) * pitch);
+    // The solid pixels over the letter, were the picture drawn that much larger about its centre.
+    const auto over = [&](double larger) {
+      int count = 0;
+      for (int y = 0; y < drawing->height; ++y) {
+        for (int x = 0; x < drawing->width; ++x) {
+          const Vec2 at = Vec2{picture.xMin, picture.yMin} + Vec2{x + 0.5, y + 0.5} * pitch;
+          count +=
+              drawing->at(x, y).a >= solid && initial.contains(picture.centre() + (at - picture.centre()) * larger);
+        }
       }
+      return count;
+    };
+    EXPECT_EQ(over(1), 0);
+    if (scale < 1) {
+      EXPECT_GT(over(1.03), 0) << "smaller than the letter asks";
     }
-    EXPECT_EQ(over, 0);
   }
 }
 
