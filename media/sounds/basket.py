@@ -27,7 +27,7 @@ def egg_opens():
     return mix(snap(1400) * 0.5, at(0.02, pop("D5")), at(0.1, sparkle(0.22, 4, "E6 G6 C7 E7") * 0.6))
 
 
-@sound("Games/EggGame/flower.mp3", 1.0, room=0.35)
+@sound("Games/EggGame/flower.mp3", 1.5, room=0.35)
 def flower_dances():
     return play(HARP, "E5 G5 E5 G5 E5 A5 G5 A5 G5 C6 E6", 0.058)
 
@@ -37,7 +37,7 @@ def rabbit_tapped():
     return mix(wood("C5", 0.18), bubble(520, 0.2, 0.45) * 0.7, at(0.2, squeak(0.24, [950, 1500, 1150]) * 0.6))
 
 
-@sound("Games/EggGame/bird.mp3", 1.2, gain=-3.5, room=0.3)
+@sound("Games/EggGame/bird.mp3", 1.4, gain=-3.5, room=0.3)
 def bird_flies_past():
     tweets = every(0.13, [chirp(0.08, [2300, 3500, 2900]) for _ in range(3)])
     return mix(tweets * 0.8, at(0.45, chirp(0.28, [3300, 2900, 2400], 0.1)),

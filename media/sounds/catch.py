@@ -7,12 +7,12 @@ from synth.signals import at, mix, vibrato
 
 @sound("Games/EggCatch/rabbit-flip1.mp3", 0.15, gain=-3.5)
 def rabbit_flips_low():
-    return whoosh(0.14, [450, 1100, 700])
+    return whoosh(0.11, [450, 1100, 700])
 
 
 @sound("Games/EggCatch/rabbit-flip2.mp3", 0.15, gain=-3.5)
 def rabbit_flips():
-    return whoosh(0.14, [1000, 2600, 1900])
+    return whoosh(0.11, [1000, 2600, 1900])
 
 
 @sound("Games/EggCatch/egg-catch.mp3", 0.4)

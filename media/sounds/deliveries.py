@@ -28,7 +28,7 @@ def tube_lets_go():
     return mix(pop(520, 0.16), at(0.04, whoosh(0.42, [800, 2400, 1600]) * 0.5))
 
 
-@sound("miniGames/balloon-swing.mp3", 2.5, gain=-3.5)
+@sound("miniGames/balloon-swing.mp3", 2.6, gain=-3.5)
 def balloon_swings():
     return whoosh(2.45, [450, 950, 500, 850, 450, 700, 400], [0.2, 1, 0.3, 0.9, 0.25, 0.6, 0], 0.9)
 
@@ -100,7 +100,7 @@ def chest_hops_softly():
     return lowpass(mix(chest_knock(280), at(0.05, clatter(0.12, 4, metal, 1600, 2400) * 0.4)), 2600)
 
 
-@sound("miniGames/chest-egg-show.mp3", 1.0, room=0.45)
+@sound("miniGames/chest-egg-show.mp3", 1.3, room=0.45)
 def egg_grows():
     return mix(play(CELESTA, "C5 D5 E5 G5 A5 C6 D6 E6 G6 C7", 0.055), whoosh(0.8, [1500, 6000]) * 0.2)
 

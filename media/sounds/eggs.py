@@ -42,7 +42,7 @@ def chocolate_snap():
 
 @sound("eggs/chocolate2.mp3", 0.3)
 def chocolate_crack():
-    crumbs = crackle(0.16, [140, 260, 40], 600, 2000, [0.3, 1, 0.1], 0.012)
+    crumbs = crackle(0.12, [140, 260, 40], 600, 2000, [0.3, 1, 0], 0.012)
     return mix(snap(620), at(0.02, thud(160, 0.12) * 0.7), at(0.12, snap(820) * 0.7), at(0.12, crumbs * 0.8))
 
 
@@ -66,7 +66,7 @@ def swoosh_and_ding():
     return mix(whoosh(0.24, [700, 3200], [0.15, 0.6, 1, 0]) * 0.6, at(0.19, bell("E6", 0.6)))
 
 
-@sound("eggs/egg-show-2.mp3", 0.6, gain=-1, room=0.3)
+@sound("eggs/egg-show-2.mp3", 0.9, gain=-1, room=0.3)
 def two_note_chime():
     return play(CELESTA, "G5 C6+E6", 0.13)
 
@@ -124,7 +124,7 @@ def bite(pitch):
     return mix(say("m40 A60 @50 m90", [pitch, pitch * 1.15, pitch * 0.9], 1.1), at(0.04, crunch * 0.4))
 
 
-@sound("eggs/eat.mp3", 2.2)
+@sound("eggs/eat.mp3", 2.3)
 def eat():
     gulp = mix(bloop(0.13, [420, 170]), at(0.11, bubble(210, 0.18, 2.6)))
     yum = say("m520", [260, 370, 330, 230], 1.1, volume=[0.7, 1, 0.9, 0.3])
@@ -140,7 +140,9 @@ def clapping(seconds, people):
 
 @sound("aplauz-2sec.mp3", 2.0, gain=-2, room=0.5)
 def applause():
-    return shape(mix(clapping(2, 12), play(APPLAUSE, "C4", hold=2)[:samples(2)] * 0.8), [1, 1, 0.9, 0.6, 0.1])
+    """The clapping thins out and has died away by the end of its two seconds."""
+    dying = {0: 1, 0.25: 1, 0.5: 0.9, 0.75: 0.6, 0.9: 0.1, 1: 0}
+    return shape(mix(clapping(2, 12), play(APPLAUSE, "C4", hold=2)[:samples(2)] * 0.8), dying)
 
 
 def shout(words, top, pitches, size):
@@ -195,7 +197,7 @@ def balloon_rises():
     return mix(slide_whistle(3.4, ["G4", "E5", "E6"], 0.015, 4.5, volume), whoosh(3.4, [600, 2400], volume) * 0.45)
 
 
-@sound("balloon-anim-up2.mp3", 1.5, gain=-3.5)
+@sound("balloon-anim-up2.mp3", 1.6, gain=-3.5)
 def balloon_drifts():
     rubber = reed(1.2, glide(1.2, [300, 520, 760]) * vibrato(1.2, [16, 8], 0.06), (700, 1300), volume=[0.6, 1, 0.4, 0])
     return mix(whoosh(1.45, [500, 1800, 900], {0: 0.2, 0.25: 1, 1: 0}), rubber * 0.55)

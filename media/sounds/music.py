@@ -28,8 +28,9 @@ def victory():
     return jingle(score("victory"))
 
 
-@sound("eggs/toys-show-all.mp3", 2.3, room=0.35)
+@sound("eggs/toys-show-all.mp3", 2.7, room=0.35)
 def toys_line_up():
+    """Its score holds the last chord to 2.4 s, so the bake fades out no more than its ringing after."""
     return jingle(score("line-up"))
 
 

@@ -19,13 +19,13 @@ def wow_chime():
     return mix(play(VIBRAPHONE, "C5 G5 C6+E6", 0.11), wow * 0.7)
 
 
-@sound("firstseen3.mp3", 1.0, gain=-1, room=0.4)
+@sound("firstseen3.mp3", 1.3, gain=-1, room=0.4)
 def bell_run():
     run = play(GLOCKENSPIEL, "E7 C7 G6 E6 G6 C7 E7 C7+G7", 0.055)
     return mix(run, play(KALIMBA, "C5 . . . G5 . . C6", 0.055) * 0.6)
 
 
-@sound("eggs/toy-swing-shake.mp3", 1.3, gain=-3)
+@sound("eggs/toy-swing-shake.mp3", 1.4, gain=-3)
 def toy_shakes():
     return swishes(0.2, (1700, 1250, 1600, 1150, 1450, 1050), 0.78)
 
@@ -73,7 +73,7 @@ def prop_sways():
     return slide_whistle(1.25, ["G5", "C6", "E5", "A5", "E5", "G5"])
 
 
-@sound("type4/egg4-moveleftright-2.mp3", 1.3, gain=-3)
+@sound("type4/egg4-moveleftright-2.mp3", 1.4, gain=-3)
 def prop_swishes():
     return swishes(0.3, (950, 1350, 850, 1200), 0.7)
 

@@ -19,7 +19,7 @@ def wheel_rolls_in():
     return mix(roll(2.4, [9, 6, 2], 380, [0.7, 1, 0.6, 0]), shape(knocks, [1, 0.9, 0.5]) * 0.7)
 
 
-@sound("miniGames/spinner-btn-pullse.mp3", 0.3, gain=-3.5)
+@sound("miniGames/spinner-btn-pullse.mp3", 0.45, gain=-3.5)
 def invitation():
     return mix(play(MARIMBA, "E5 G5", 0.08, velocities=(60, 70)), bubble("E4", 0.12, 1.5) * 0.4)
 

@@ -15,7 +15,7 @@ import numpy as np
 from scipy import ndimage, signal
 
 import sounds
-from synth.master import fade_out_seconds
+from synth.master import cut, fade_out_seconds
 from synth.signals import RATE, decibels, highpass, loudness, power, samples
 
 PROJECT = Path(__file__).resolve().parents[2]
@@ -31,7 +31,8 @@ SLOWED = 8  # Decibels by which a loop may sound softer on a small speaker at an
 ALIKE = 9.5  # Numbered variants whose pictures of sound (below) are less far apart than this are hard to tell apart.
 STILL_LOUD = -1  # Decibels from its loudness that an effect may not reach any more once the bake fades it out,
 HEARD_AT_ONCE = 0.02  # measured over this many seconds: about as long as a click, or as the start of a syllable.
-STILL_HELD = -5  # Decibels from its loudest note that it may not hold where the fade begins, a note measured over
+TAKEN = -6  # Decibels that the bake's fade or cut takes off an effect where it must have died away by itself,
+DIED_AWAY = -15  # to this far under its loudest note, a note measured over
 NOTE = 0.05  # this many seconds: about as long as a sound must last to be heard as a note.
 
 
@@ -153,30 +154,40 @@ def alike_faults(heard):
                     yield f"{second} is hard to tell from {first}: {apart:.1f} dB apart, of {ALIKE} at least"
 
 
-def cut_faults(module, name, seconds):
-    """Whether the bake's fade at the length cap, rather than the sound itself, ends the effect.
+def choked(whole, seconds):
+    """How far under its loudest note an uncut take is at its loudest where the bake's fade or cut, at a length of
+    `seconds`, takes 6 dB or more off: decibels, and the moment in seconds."""
+    gain = cut(np.ones(len(whole)), seconds)
+    fading = len(gain) - samples(fade_out_seconds(len(gain) / RATE))
+    left = np.r_[gain[fading:], np.zeros(len(whole) - len(gain))]
+    taken = fading + np.flatnonzero(decibels(left) <= TAKEN)
+    notes = ndimage.uniform_filter1d(power(whole), samples(NOTE), mode="constant")
+    there = taken[np.argmax(notes[taken])]
+    return decibels(np.sqrt(notes[there] / notes.max())), there / RATE
 
-    A click, or the start of a syllable, lasts about a fiftieth of a second, so the level where the fade begins is taken
-    over that short a stretch: over a longer one the last ticks of a clockwork, cut off at full strength, would average
-    with the silence between them and seem to have died away already. A chord or a whistle still held there is measured
-    as a note, against its own loudest note: against the loudness of the whole it may seem to have fallen far enough,
-    and yet be choked.
+
+def cut_faults(module, name, seconds):
+    """Whether the bake's fade or its length cap, rather than the sound itself, ends the effect.
+
+    The effect is heard as it would ring on, uncut. Wherever the fade or the cut takes 6 dB or more off, even its
+    loudest note there must lie far under its loudest note of all: a chord still swelling when the file ends is choked,
+    however soft one moment of it reads, as where an ocarina's vibrato dips. A click, or the start of a syllable, lasts
+    about a fiftieth of a second, so where the bake fades out an effect that rings past its length, it must also be
+    under its loudness over that short a stretch: over a longer one the last ticks of a clockwork, cut off at full
+    strength, would average with the silence between them and seem to have died away already.
     """
     whole = sounds.recipe(module, name).uncut()
-    cap = samples(seconds)
-    if len(whole) <= cap:
+    if (there := choked(whole, seconds))[0] > DIED_AWAY:
+        yield (f"is {there[0]:+.1f} dB from its loudest note at {there[1]:.2f} s, where the bake's fade or cut takes "
+               f"{-TAKEN} dB or more off, of {DIED_AWAY} at most: lengthen it where it should ring on, or let it die "
+               f"away by itself within {seconds} s")
         return
-    strength = power(whole)[:cap]
-    fading = cap - samples(fade_out_seconds(seconds))
-    ticks, notes = (ndimage.uniform_filter1d(strength, samples(stretch), mode="constant")
-                    for stretch in (HEARD_AT_ONCE, NOTE))
-    measures = ((ticks[fading:].max(), loudness(whole[:cap]) ** 2, STILL_LOUD, "its loudness"),
-                (notes[fading], notes.max(), STILL_HELD, "its loudest note"))
-    for there, reference, limit, of in measures:
-        if (left := decibels(np.sqrt(there / reference))) > limit:
-            yield (f"is {left:+.1f} dB from {of} where the bake fades it out to end it at {seconds} s, of {limit} at "
-                   f"most: let it die away by itself")
-            return
+    if len(whole) > (kept := samples(seconds)):
+        ticks = ndimage.uniform_filter1d(power(whole[:kept]), samples(HEARD_AT_ONCE), mode="constant")
+        fading = kept - samples(fade_out_seconds(seconds))
+        if (left := decibels(np.sqrt(ticks[fading:].max()) / loudness(whole[:kept]))) > STILL_LOUD:
+            yield (f"is {left:+.1f} dB from its loudness where the bake fades it out to end it at {seconds} s, of "
+                   f"{STILL_LOUD} at most: let it die away by itself")
 
 
 def level_faults(played, music, loops):

@@ -41,6 +41,12 @@ def fade_out_seconds(length):
     return min(0.3, length / 5)
 
 
+def cut(effect, seconds):
+    """An effect as the bake cuts it to at most `seconds`, faded in and out."""
+    effect = effect[:samples(seconds)]
+    return fade(effect, 0.001, fade_out_seconds(len(effect) / RATE))
+
+
 def sound(path, seconds, gain=0, room=0.2):
     """A mono effect of at most `seconds`, `gain` decibels louder than the others, with some `room` round it."""
     def whole(effect):
@@ -51,9 +57,7 @@ def sound(path, seconds, gain=0, room=0.2):
         return effect[max(0, start - samples(0.002)):end]
 
     def finish(effect):
-        effect = effect[:samples(seconds)]
-        effect = fade(effect, 0.001, fade_out_seconds(len(effect) / RATE))
-        return _limit(level(effect) * gain_of(EFFECT_LOUDNESS + gain), "nearest")
+        return _limit(level(cut(effect, seconds)) * gain_of(EFFECT_LOUDNESS + gain), "nearest")
 
     return lambda recipe: Recipe(path, lambda: finish(whole(recipe())), lambda: whole(recipe()))
 
