@@ -42,6 +42,11 @@ Script GumballMachine::showEgg() {
   co_await wait(1s);
   topLayer_->insert(egg);
   egg->rotation = 0;
+  // The top layer can show the egg higher than the layer that it leaves. Where that is above the screen, as where the
+  // machine was lifted and shrunk to fit a squat one, the egg comes down until it is seen whole.
+  if (const double top = egg->contentBounds().yMin; top < 0) {
+    egg->moveTo(topLayer_->toLocal(egg->contentPosition() - Vec2{0, top}));
+  }
   for (const auto& layer : {machineLayer_, chuteLayer_}) tween(layer, {.alpha = 0, .time = 200ms});
   play(random_.pick(gamedata::soundsEggShow));
   // Where the egg ends if the machine has not been fitted to the screen.
@@ -51,8 +56,10 @@ Script GumballMachine::showEgg() {
   eggSpot_ = egg->contentPosition();
 }
 
+Rect GumballMachine::reach() const { return chuteLayer_->contentBounds().joined(machineLayer_->contentBounds()); }
+
 void GumballMachine::fitInto(const Rect& room) {
-  const Rect drawn = chuteLayer_->contentBounds().joined(machineLayer_->contentBounds());
+  const Rect drawn = reach();
   if (drawn.yMin >= room.yMin && drawn.yMax <= room.yMax) return;
   const double scale = std::min(1.0, room.height() / drawn.height());
   const double bottom = std::clamp(drawn.yMax, room.yMin + drawn.height() * scale, room.yMax);
