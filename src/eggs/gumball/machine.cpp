@@ -49,7 +49,9 @@ Script GumballMachine::showEgg() {
   }
   for (const auto& layer : {machineLayer_, chuteLayer_}) tween(layer, {.alpha = 0, .time = 200ms});
   play(random_.pick(gamedata::soundsEggShow));
-  // Where the egg ends if the machine has not been fitted to the screen.
+  // Where the egg ends if the machine has not been fitted to the screen. The point in the machine's own coordinates is
+  // taken for the same point in its parent's: that assumes an unfitted machine stands at its parent's origin, unscaled
+  // and unturned, which is how it is built.
   const Vec2 unfitted = parent()->toContent(toLocal(topLayer_->toContent({cx, cy + eggDrop_})));
   co_await tween(egg, {.to = topLayer_->toLocal(unfitted), .scale = 1 / xScale, .time = 1200ms, .ease = outElastic});
   wrapper_ = chosen_.wrap;
