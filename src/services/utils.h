@@ -93,6 +93,9 @@ class Utils {
   // to, its `rest`: the place and scale at which the first of them found it. One that is cut short, as when every
   // tween of the app is cancelled, puts the node where it would have ended at the moment it is cut.
   static Task moveShake(const Ref<Node>& node, double amplitude = 8);
+  // The furthest that moveShake turns a node, either way. Its ease overshoots the swing from -amplitude / 2 up to
+  // amplitude by a tenth of the way, which comes to a little over 1.15 times the amplitude.
+  static constexpr double moveShakeTurn(double amplitude) { return 1.16 * amplitude; }
   static void shakeObject(const Ref<Node>& node, double amplitude = 8) { moveShake(node, amplitude); }
   static Task moveUpDown(const Ref<Node>& node);
   static Task moveTriangle(const Ref<Node>& node);

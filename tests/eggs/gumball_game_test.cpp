@@ -27,7 +27,8 @@ TEST(GumballGame, IsPlayedToItsEndOnEveryScreen) {
   }
 }
 
-TEST(GumballGame, EveryMachineStandsOnTheScreenAndClearOfTheIconsOfTheToysFound) {
+// At rest, and all through its rock or shake until its egg has grown. That egg starts to grow where it can be seen.
+TEST(GumballGame, EveryMachineWorksWithinTheScreenAndStandsClearOfTheIconsOfTheToysFound) {
   for (const Vec2 pixels : screenShapesAndSquatSizes) {
     SCOPED_TRACE(testing::PrintToString(pixels));
     std::set<std::string> unseen{"gmball1-body.png", "gmball2-body.png", "gmball3-body.png"};
@@ -39,13 +40,35 @@ TEST(GumballGame, EveryMachineStandsOnTheScreenAndClearOfTheIconsOfTheToysFound)
       ASSERT_FALSE(machine.empty());
       const auto body = std::ranges::find_if(machine, [](const Sight& s) { return s.file.ends_with("-body.png"); });
       ASSERT_NE(body, machine.end());
-      if (!unseen.erase(body->file.substr(body->file.rfind('/') + 1))) continue;
+      const std::string name = body->file.substr(body->file.rfind('/') + 1);
+      if (!unseen.erase(name)) continue;
+      SCOPED_TRACE(name);
+      const Rect screen = game.app().screen.bounds();
       const std::vector<Sight> icons = game.allFrom("/Toys/");
       ASSERT_EQ(icons.size(), 5u);
       for (const Sight& part : machine) {
-        EXPECT_TRUE(game.app().screen.bounds().encloses(part.bounds)) << part.file;
+        EXPECT_TRUE(screen.encloses(part.bounds)) << part.file;
         for (const Sight& icon : icons) EXPECT_FALSE(part.bounds.meets(icon.bounds.grown(-0.5))) << part.file;
       }
+
+      game.tapOn("Gumball/btn-play.png");
+      const auto eggShown = [&] { return game.heard("chicken-elements-fade.mp3") + game.heard("chest-egg-show.mp3"); };
+      double outside = 0;
+      for (Time waited = 0ms; !eggShown(); waited += frameTime) {
+        ASSERT_LT(waited, 10s);
+        for (const Sight& part : game.allFrom("/Gumball/")) {
+          const Rect in = part.bounds.clipped(screen);
+          outside = std::max({outside, in.xMin - part.bounds.xMin, in.yMin - part.bounds.yMin,
+                              part.bounds.xMax - in.xMax, part.bounds.yMax - in.yMax});
+        }
+        game.frame();
+      }
+      EXPECT_EQ(outside, 0);
+      std::map<const Leaf*, Rect> eggs;
+      for (const Sight& egg : game.all("egg-types.png")) eggs[egg.node.get()] = egg.bounds;
+      ASSERT_TRUE(game.waitUntil([&] { return game.all("egg-types.png").size() == 1; }, 2s));
+      const Rect grows = eggs.at(game.find("egg-types.png").node.get());
+      EXPECT_TRUE(screen.grown(0.01).encloses(grows)) << testing::PrintToString(grows);
     }
     EXPECT_TRUE(unseen.empty());
   }

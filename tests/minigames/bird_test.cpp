@@ -27,6 +27,17 @@ struct BirdPlaytest : Playtest {
     }
     return fastest;
   }
+  // How far the nests behind the end board show above its top edge.
+  double nestsAboveTheBoard() {
+    const Rect board = find("end-panel-bg").bounds;
+    double most = 0;
+    for (const Sight& nest : all("basket")) {
+      const bool behind = nest.bounds.xMax > board.xMin && nest.bounds.xMin < board.xMax;
+      if (behind && nest.bounds.yMin < board.yMin && board.yMin < nest.bounds.yMax)
+        most = std::max(most, board.yMin - nest.bounds.yMin);
+    }
+    return most;
+  }
   double timeBetween(std::string_view first, std::string_view second) {
     return timesHeard(second).at(0) - timesHeard(first).back();
   }
@@ -92,21 +103,38 @@ TEST(Bird, NoNestBehindTheBoardPokesOutAboveItWonOrLost) {
   for (std::uint64_t seed = 1; const Vec2 pixels : screenShapesAndSquatSizes) {
     SCOPED_TRACE(testing::PrintToString(pixels));
     BirdPlaytest game(pixels, seed++);
-    const auto expectNoNestAcrossTheTopEdge = [&] {
-      const Rect board = game.find("end-panel-bg").bounds;
-      for (const Sight& nest : game.all("basket")) {
-        const bool behind = nest.bounds.xMax > board.xMin && nest.bounds.xMin < board.xMax;
-        EXPECT_FALSE(behind && nest.bounds.yMin < board.yMin && board.yMin < nest.bounds.yMax)
-            << testing::PrintToString(nest.bounds) << " behind " << testing::PrintToString(board);
-      }
-    };
     ASSERT_TRUE(game.player.win());
-    expectNoNestAcrossTheTopEdge();
+    EXPECT_EQ(game.nestsAboveTheBoard(), 0);
     game.tapOn("btn-replay");
     game.wait(1200ms);
     ASSERT_TRUE(game.player.lose());
-    expectNoNestAcrossTheTopEdge();
+    EXPECT_EQ(game.nestsAboveTheBoard(), 0);
   }
+}
+
+// After a fall the baskets go on swinging, and one that was beside the board as it came up can come behind it.
+TEST(Bird, NoNestThatSwingsBehindTheBoardOfALostGamePokesOutAboveIt) {
+  int lost = 0;
+  for (const Vec2 pixels : {Vec2{800, 800}, Vec2{900, 900}}) {
+    // The third basket swings across and back in under 10 s: these jumps catch it all along its way.
+    for (Time delay = 0ms; delay < 10s; delay += 400ms) {
+      SCOPED_TRACE(testing::PrintToString(pixels) + " after " + testing::PrintToString(delay));
+      BirdPlaytest game(pixels);
+      ASSERT_EQ(game.player.jump(), Outcome::landed);
+      game.wait(delay);
+      if (game.player.jumpNow() != Outcome::fell) continue;
+      ++lost;
+      ASSERT_TRUE(game.waitToSee("end-panel-bg", 5s));
+      game.wait(750ms);
+      double most = 0;
+      for (Time watched = 0ms; watched < 10s; watched += frameTime) {
+        most = std::max(most, game.nestsAboveTheBoard());
+        game.frame();
+      }
+      EXPECT_EQ(most, 0);
+    }
+  }
+  EXPECT_GT(lost, 20);
 }
 
 TEST(Bird, TheEggPeaksAboveTheNextBasketAndOneTouchMakesOneJump) {

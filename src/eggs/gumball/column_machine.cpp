@@ -24,6 +24,7 @@ constexpr Rect lowerChamber[] = {Rect::at({25, 250}, {5, 90}), Rect::at({70, 250
                                  Rect::at({20, 330}, {65, 5})};
 
 constexpr Vec2 bodySize{262, 429};
+constexpr double bodyRock = 2;  // Degrees.
 constexpr Rect jolt{.xMin = -15, .yMin = -12, .xMax = 15, .yMax = -6};
 
 }  // namespace
@@ -46,6 +47,16 @@ void Gumball2::addChambers(Vec2 origin) {
   };
   add(*machineLayer_, upperChamber);
   add(*machineLayer_->addGroup({.alpha = 0}), lowerChamber);
+}
+
+// The rock turns the body about its centre, which takes its top corners above where they stand at rest. What it turns
+// inside the body stays within it, and its feet swing down behind the found toys' icons, which stand in front.
+Rect Gumball2::reach() const {
+  const double turn = Utils::moveShakeTurn(bodyRock);
+  const Transform turned = machineLayer_->contentTransform() * Transform::of(body_->position(), turn, {1, 1});
+  Rect reach = GumballMachine::reach();
+  reach.yMin = std::min(reach.yMin, turned.around(Rect::centred(bodySize)).yMin);
+  return reach;
 }
 
 Task Gumball2::fadeIn() {
@@ -76,7 +87,7 @@ Script Gumball2::dispense(int button) {
 
 void Gumball2::rock() {
   play("machine-shake1");
-  Utils::moveShake(body_, 2);
+  Utils::moveShake(body_, bodyRock);
   for (const auto& button : buttons_) Utils::moveShake(button, 5);
   for (int i = 0; i < std::ssize(columns); ++i) {
     for (const Egg& egg : eggs_[i]) {

@@ -10,6 +10,7 @@ class Gumball2 : public GumballMachine {
   Gumball2(Group& parent, App& app);
 
  private:
+  Rect reach() const override;
   Task fadeIn() override;
   void dropEggs() override;
   Script dispense(int button) override;

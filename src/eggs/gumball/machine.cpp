@@ -42,17 +42,26 @@ Script GumballMachine::showEgg() {
   co_await wait(1s);
   topLayer_->insert(egg);
   egg->rotation = 0;
+  // The top layer can show the egg higher than the layer that it leaves. Where that is above the screen, as where the
+  // machine was lifted and shrunk to fit a squat one, the egg comes down until it is seen whole.
+  if (const double top = egg->contentBounds().yMin; top < 0) {
+    egg->moveTo(topLayer_->toLocal(egg->contentPosition() - Vec2{0, top}));
+  }
   for (const auto& layer : {machineLayer_, chuteLayer_}) tween(layer, {.alpha = 0, .time = 200ms});
   play(random_.pick(gamedata::soundsEggShow));
-  // Where the egg ends if the machine has not been fitted to the screen.
+  // Where the egg ends if the machine has not been fitted to the screen. The point in the machine's own coordinates is
+  // taken for the same point in its parent's: that assumes an unfitted machine stands at its parent's origin, unscaled
+  // and unturned, which is how it is built.
   const Vec2 unfitted = parent()->toContent(toLocal(topLayer_->toContent({cx, cy + eggDrop_})));
   co_await tween(egg, {.to = topLayer_->toLocal(unfitted), .scale = 1 / xScale, .time = 1200ms, .ease = outElastic});
   wrapper_ = chosen_.wrap;
   eggSpot_ = egg->contentPosition();
 }
 
+Rect GumballMachine::reach() const { return chuteLayer_->contentBounds().joined(machineLayer_->contentBounds()); }
+
 void GumballMachine::fitInto(const Rect& room) {
-  const Rect drawn = chuteLayer_->contentBounds().joined(machineLayer_->contentBounds());
+  const Rect drawn = reach();
   if (drawn.yMin >= room.yMin && drawn.yMax <= room.yMax) return;
   const double scale = std::min(1.0, room.height() / drawn.height());
   const double bottom = std::clamp(drawn.yMax, room.yMin + drawn.height() * scale, room.yMax);

@@ -14,8 +14,9 @@ class GumballMachine : public EggBringer {
   // Where on the screen the egg has been left.
   Vec2 eggSpot() const { return eggSpot_; }
 
-  // Lifts the machine until it stands within that part of the screen, and where lifting is not enough, shrinks it to
-  // fit. Its egg still grows to full size where it would on a screen with room for the machine.
+  // Lifts the machine until it stands within that part of the screen, with room for whatever it moves as it works,
+  // and where lifting is not enough, shrinks it to fit. Its egg still grows to full size where it would on a screen
+  // with room for the machine.
   void fitInto(const Rect& room);
 
  protected:
@@ -31,6 +32,8 @@ class GumballMachine : public EggBringer {
   // The grown egg stands `eggDrop` below the centre, measured in the top layer.
   GumballMachine(Group& parent, App& app, double eggDrop);
 
+  // Where on the screen the machine is drawn at rest, and wherever its working takes a part of it past that.
+  virtual Rect reach() const;
   virtual Task fadeIn() = 0;
   virtual void dropEggs() = 0;
   // Sets `chosen_`, and finishes when that egg has reached its slot. Buttons count from 0.

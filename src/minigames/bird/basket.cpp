@@ -35,12 +35,28 @@ void Basket::stopMove() {
 }
 
 Script Basket::swing() {
-  const double left = picture_->width() / 2, right = W - left;
+  const auto [left, right] = swingEnds();
   const Time crossing = crossingTime(app_.config, number_);
   for (;;) {
     co_await tween({.x = right, .time = crossing * (right - x) / (right - left)});
     co_await tween({.x = left, .time = crossing});
   }
+}
+
+std::pair<double, double> Basket::swingEnds() const {
+  const double left = picture_->width() / 2;
+  return {left, W - left};
+}
+
+Rect Basket::nestOnScreen() const {
+  const Rect nest = picture_->contentBounds();
+  if (!isMoving()) return nest;
+  const auto nestWhenAt = [&](double end) {
+    const Vec2 by = parent()->toContent({end, y}) - parent()->toContent(position());
+    return Rect::at(Vec2{nest.xMin, nest.yMin} + by, nest.size());
+  };
+  const auto [left, right] = swingEnds();
+  return nestWhenAt(left).joined(nestWhenAt(right));
 }
 
 Vec2 Basket::seat() const { return position() + seatOffset; }

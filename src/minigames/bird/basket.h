@@ -27,10 +27,13 @@ class Basket : public Actor {
   void receive(const Ref<Node>& egg);
   // Stops, and lets everything fall through.
   void invalidate();
-  Rect nestOnScreen() const { return picture_->contentBounds(); }
+  // Where the nest is drawn on the screen, and while the basket swings, all that the swing will take it across.
+  Rect nestOnScreen() const;
 
  private:
   Script swing();
+  // The two ends of the swing, in the stage's coordinates.
+  std::pair<double, double> swingEnds() const;
 
   const int number_;
   const Level level_;

@@ -103,7 +103,8 @@ Script BirdGame::lose() {
 }
 
 // The board stands in front of a row of nests. Where its top edge would cut through a nest, as on a squat screen, it
-// is raised until it hides the whole of it.
+// is raised until it hides the whole of it. After a fall the nests go on swinging, so one that is beside the board
+// now counts as well if its swing can take it behind.
 void BirdGame::showBoard() {
   const Rect board = board_->contentBounds();
   double raise = 0;

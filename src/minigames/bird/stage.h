@@ -23,7 +23,7 @@ class Stage : public Actor {
   // Aims at the basket above, if there is one.
   void setNextBasket();
 
-  // Where the nests are drawn on the screen, from the lowest up.
+  // Where the nests are drawn on the screen, from the lowest up. A swinging nest's takes in the whole of its swing.
   std::vector<Rect> nestsOnScreen() const;
 
   // Scrolls down by this much. The leaves follow at half speed, and the sun stays.
