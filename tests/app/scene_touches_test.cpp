@@ -17,7 +17,7 @@ struct Change {
 
 Vec2 swipeInTheGalleryAndGoBack(Playtest& game) {
   const double W = game.app().screen.width;
-  game.down({W - 10, 300}, held);
+  game.down({10, 300}, held);
   game.move({W / 2, 300}, held);
   game.back();
   game.wait(700ms);
@@ -77,8 +77,8 @@ TEST(SceneChanges, AFingerPressedInOneSceneNeverActsInTheNext) {
   }
 }
 
-// The back key in the middle of a swipe ends the touch in a scene that is leaving: the page does not turn, and the
-// swish that a turn would make is not heard.
+// The back key in the middle of a swipe cancels the touch in a scene that is leaving. The page turns, as a cancelled
+// swipe that has gone far enough does, but the swish of the turn is not heard.
 TEST(SceneChanges, ASwipeCutShortByTheBackKeyLeavesInSilence) {
   const struct {
     const char* where;

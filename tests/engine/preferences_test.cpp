@@ -49,22 +49,32 @@ TEST_F(Stored, AFileThatCannotBeReadIsKeptAside) {
   }
 }
 
-// None of these may hold up the first frame or fill the memory: each is set aside as a damaged file is.
+// None of these may hold up the first frame or fill the memory: each is set aside as a damaged file is. What is no
+// regular file is moved out of the way; a file too large to read stays where it is until a save replaces it.
 TEST_F(Stored, WhatIsNoRegularFileOfASaneSizeIsKeptAside) {
+  namespace fs = std::filesystem;
+  const std::string large = "{\"RunCount\": 4, \"pad\": \"" + std::string(2 << 20, ' ') + "\"}";
   const std::vector<std::function<void()>> makers = {
       [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
-      [&] { std::filesystem::create_symlink("/dev/zero", file); },
-      [&] { std::filesystem::create_symlink("/dev/urandom", file); },
-      [&] { replaceFile(file, "{\"RunCount\": 4, \"pad\": \"" + std::string(2 << 20, ' ') + "\"}"); },
+      [&] { fs::create_symlink("/dev/zero", file); },
+      [&] { fs::create_symlink("/dev/urandom", file); },
+      [&] { replaceFile(file, large); },
   };
   int kept = 0;
   for (const auto& make : makers) {
     make();
+    const bool regular = fs::is_regular_file(fs::symlink_status(file));
     EXPECT_FALSE(Preferences(data, journal).count("RunCount"));
-    EXPECT_TRUE(
-        std::filesystem::exists(std::filesystem::symlink_status(file + ".unreadable-" + std::to_string(++kept))));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
-    EXPECT_THAT(std::exchange(console, {}), ElementsAre(HasSubstr("cannot read " + file)));
+    const std::string aside = file + ".unreadable-" + std::to_string(++kept);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+    EXPECT_EQ(fs::exists(fs::symlink_status(file)), regular);
+    if (regular) {
+      EXPECT_EQ(readFile(aside), large);
+      EXPECT_TRUE(Preferences(data, journal).save("RunCount", 1.0));
+      EXPECT_EQ(readFile(aside), large);
+      fs::remove(file);
+    }
+    EXPECT_THAT(std::exchange(console, {}), testing::Contains(HasSubstr("cannot read " + file)));
   }
 }
 
@@ -185,6 +195,123 @@ TEST_F(Stored, AFileWithAKnownKeyOfAnotherTypeIsKeptAsideAndTheRestKept) {
   }
 }
 
+// Runs `run` in a child process whose files may grow by `bytes` at most. A write past that fails, or, where
+// `killed`, kills the child. Answers the child's exit code, or -1 if it was killed.
+int inChildAllowedToWrite(rlim_t bytes, bool killed, const std::function<bool()>& run) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (killed) {
+      std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    } else {
+      std::signal(SIGXFSZ, SIG_IGN);
+    }
+    const rlimit limit{bytes, bytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    _exit(run() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFSIGNALED(status) ? -1 : WEXITSTATUS(status);
+}
+
+// A file kept aside for what is wrong with it stays where it is until a whole save replaces it, so that the toys in it
+// outlive whatever keeps that save from landing. The copy aside is made once, however many runs the file survives, and
+// stays as it was.
+TEST_F(Stored, AFileKeptAsideKeepsItsToysUntilASaveReplacesIt) {
+  namespace fs = std::filesystem;
+  static constexpr Preferences::Known known[] = {{"RunCount", Preferences::Kind::number},
+                                                 {"played_objects", Preferences::Kind::flags}};
+  const std::string odd = R"({"RunCount": 4, "played_objects": {"1.png": true, "2.png": true, "3.png": 1}})";
+  // A mebibyte to the byte, which the game reads back, though its numbers written out again would take twice as much.
+  std::string large = odd.substr(0, odd.size() - 1) + R"(, "notes": [1e5)";
+  const std::size_t room = (1u << 20) - large.size() - 2;
+  for (std::size_t i = 0; i < room / 4; ++i) large += ",1e5";
+  large += std::string(room % 4, ' ') + "]}";
+  ASSERT_EQ(large.size(), 1u << 20);
+
+  using Stop = std::function<void(const Folder&)>;
+  const struct {
+    const char* what;
+    const std::string& stored;
+    Stop stop;
+  } cases[] = {
+      {"a game that stops before it saves", odd, [&](const Folder& folder) { Preferences(folder, journal, known); }},
+      {"a save that fails", odd,
+       [&](const Folder& folder) {
+         const std::string draft = folder.path(Preferences::fileName) + ".new";
+         replaceFile(draft + "/inside", "kept");
+         Playtest game({.dataFolder = folder.root()});
+         EXPECT_THAT(game.console, testing::Contains(HasSubstr("is not saved: cannot remove")));
+         fs::remove_all(draft);
+       }},
+      {"a full disk", odd,
+       [&](const Folder& folder) {
+         EXPECT_EQ(inChildAllowedToWrite(0, false,
+                                         [&] {
+                                           Preferences preferences(folder, journal, known);
+                                           return !preferences.save("RunCount", 5.0);
+                                         }),
+                   0);
+       }},
+      {"a kill while it saves", odd,
+       [&](const Folder& folder) {
+         EXPECT_EQ(
+             inChildAllowedToWrite(20, true, [&] { return Preferences(folder, journal, known).save("RunCount", 5.0); }),
+             -1);
+       }},
+      {"a save too large", large,
+       [&](const Folder& folder) {
+         Preferences preferences(folder, journal, known);
+         EXPECT_FALSE(preferences.save("RunCount", 5.0));
+       }},
+  };
+  for (const auto& [what, stored, stop] : cases) {
+    SCOPED_TRACE(what);
+    const ScratchFolder folder;
+    const std::string path = folder.path(Preferences::fileName), aside = path + ".unreadable-1";
+    replaceFile(path, stored);
+    for (int run = 0; run < 3; ++run) stop(folder);
+    EXPECT_EQ(readFile(path), stored);
+    {
+      Playtest game({.dataFolder = folder.root()});
+      EXPECT_THAT(game.console, testing::Contains("---> 5"));
+      EXPECT_EQ(game.app().played_objects, (Preferences::Flags{"1.png", "2.png"}));
+      EXPECT_THAT(game.console, testing::Contains(testing::EndsWith("it is kept as " + aside)));
+    }
+    EXPECT_EQ(Preferences(folder, journal, known).flags("played_objects"), (Preferences::Flags{"1.png", "2.png"}));
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder.root())) {
+      if (entry.path().string().starts_with(path + ".unreadable")) kept.push_back(entry.path().string());
+    }
+    EXPECT_THAT(kept, ElementsAre(aside));
+    EXPECT_EQ(readFile(aside), stored);
+    EXPECT_THAT(console, testing::Each(testing::AnyOf(HasSubstr("is not saved"), testing::EndsWith(aside))));
+    console.clear();
+  }
+}
+
+// Where the folder takes no second name for a file, a copy of it is kept aside: byte for byte, and whole or not at all.
+TEST_F(Stored, ACopyIsTheSameByteForByteAndWholeOrNotThere) {
+  namespace fs = std::filesystem;
+  std::string content(200'000, '\0');
+  for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7 % 251);
+  replaceFile(file, content);
+  const std::string copy = file + ".copy", linked = file + ".link", other = file + ".other";
+  for (const rlim_t bytesAllowed : {0, 70'000}) {
+    EXPECT_EQ(inChildAllowedToWrite(bytesAllowed, true, [&] { return copyFile(file, copy), true; }), -1);
+    EXPECT_FALSE(fs::exists(copy));
+  }
+  copyFile(file, copy);
+  EXPECT_EQ(readFile(copy), content);
+  fs::create_hard_link(file, linked);
+  replaceFile(other, content.substr(0, content.size() - 1) + "x");
+  EXPECT_TRUE(sameContent(file, copy) && sameContent(file, linked));
+  EXPECT_FALSE(sameContent(file, other));
+  fs::create_symlink(file, file + ".symlink");
+  EXPECT_FALSE(sameContent(file, file + ".symlink"));
+  EXPECT_THROW(copyFile(file + ".symlink", file + ".copy-2"), Error);
+}
+
 // The game reads back no more than a mebibyte, so a save may not write more: it is written compactly where indenting
 // would take it past that, and where even that would, the last good file stays.
 TEST_F(Stored, ASaveNeverWritesAFileThatTheGameCannotReadBack) {
@@ -244,18 +371,10 @@ TEST_F(Stored, AProcessKilledWhileSavingLeavesTheOldOrTheNewWhole) {
   const std::string before(300, 'o'), after(600, 'n');
   for (const rlim_t bytesAllowed : {0, 1, 100, 400, 610, 5000}) {
     Preferences(data, journal).save("story", before);
-    const pid_t child = fork();
-    if (child == 0) {
-      std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-      const rlimit limit{bytesAllowed, bytesAllowed};
-      setrlimit(RLIMIT_FSIZE, &limit);
-      Preferences(data, journal).save("story", after);
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+    const int exit =
+        inChildAllowedToWrite(bytesAllowed, true, [&] { return Preferences(data, journal).save("story", after); });
     const bool hadRoom = bytesAllowed == 5000;
-    EXPECT_EQ(WIFSIGNALED(status), !hadRoom);
+    EXPECT_EQ(exit, hadRoom ? 0 : -1);
     EXPECT_EQ(Preferences(data, journal).text("story"), hadRoom ? after : before);
   }
   EXPECT_THAT(console, testing::IsEmpty());

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/error.h"
 
@@ -73,6 +74,16 @@ class OpenFile {
 
   bool sync() const { return descriptor_ >= 0 && ::fsync(descriptor_) == 0; }
 
+  bool isOpen() const { return descriptor_ >= 0; }
+
+  // Whether both are open on one file, under whatever names.
+  bool sameFileAs(const OpenFile& other) const {
+    struct stat mine {
+    }, theirs{};
+    return descriptor_ >= 0 && other.descriptor_ >= 0 && ::fstat(descriptor_, &mine) == 0 &&
+           ::fstat(other.descriptor_, &theirs) == 0 && mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
+  }
+
  private:
   int descriptor_;
 };
@@ -87,10 +98,45 @@ bool removeAnyFile(const std::string& path) {
   return false;
 }
 
+// What is read and written at a time when a file is copied or compared.
+constexpr std::size_t copyChunk = 1 << 16;
+
 std::string makeScratchFolder() {
   std::string pattern = fs::temp_directory_path() / "fennelcups-XXXXXX";
   if (!::mkdtemp(pattern.data())) throw Error(fmt::format("cannot make {}: {}", pattern, std::strerror(errno)));
   return pattern;
+}
+
+// Writes the file afresh through a draft beside it, which `fill` fills, so that a crash or a power cut leaves either
+// the old or the new content.
+void replaceThroughDraft(const std::string& path, const std::function<bool(const OpenFile&)>& fill) {
+  const std::string draft = path + ".new";
+  const auto fail = [](std::string_view what, const std::string& file) {
+    throw Error(fmt::format("cannot {} {}: {}", what, file, std::strerror(errno)));
+  };
+
+  const fs::path folder = fs::path(path).parent_path();
+  std::error_code cannotMake;
+  fs::create_directories(folder, cannotMake);
+  if (cannotMake) throw Error(fmt::format("cannot make {}: {}", folder.string(), cannotMake.message()));
+
+  // Renaming would get round a file that its owner has made read-only.
+  if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) fail("write", path);
+  // Whatever an earlier run left as the draft is never opened: a link would have the save write through it, and a pipe
+  // would hold the game up until something read it.
+  if (!removeAnyFile(draft)) fail("remove", draft);
+  const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK);
+  if (!file.size()) fail("make", draft);
+  const auto require = [&](bool done) {
+    if (done) return;
+    const int reason = errno;
+    ::unlink(draft.c_str());
+    errno = reason;
+    fail("write", path);
+  };
+  require(fill(file) && file.sync());
+  require(::rename(draft.c_str(), path.c_str()) == 0);
+  require(OpenFile(folder, O_RDONLY | O_DIRECTORY).sync());
 }
 
 }  // namespace
@@ -116,33 +162,36 @@ std::optional<FileEnds> readEnds(const std::string& path, std::size_t headBytes,
 }
 
 void replaceFile(const std::string& path, std::string_view content) {
-  const std::string draft = path + ".new";
-  const auto fail = [](std::string_view what, const std::string& file) {
-    throw Error(fmt::format("cannot {} {}: {}", what, file, std::strerror(errno)));
-  };
+  replaceThroughDraft(path, [content](const OpenFile& draft) { return draft.write(content); });
+}
 
-  const fs::path folder = fs::path(path).parent_path();
-  std::error_code cannotMake;
-  fs::create_directories(folder, cannotMake);
-  if (cannotMake) throw Error(fmt::format("cannot make {}: {}", folder.string(), cannotMake.message()));
+void copyFile(const std::string& from, const std::string& to) {
+  const OpenFile source(from, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+  if (!source.size()) {
+    throw Error(
+        fmt::format("cannot read {}: {}", from, source.isOpen() ? "it is no regular file" : std::strerror(errno)));
+  }
+  replaceThroughDraft(to, [&source](const OpenFile& draft) {
+    std::string chunk;
+    for (std::size_t offset = 0;; offset += chunk.size()) {
+      if (!source.readAt(chunk, offset, copyChunk)) return false;
+      if (chunk.empty()) return true;
+      if (!draft.write(chunk)) return false;
+    }
+  });
+}
 
-  // Renaming would get round a file that its owner has made read-only.
-  if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) fail("write", path);
-  // Whatever an earlier run left as the draft is never opened: a link would have the save write through it, and a pipe
-  // would hold the game up until something read it.
-  if (!removeAnyFile(draft)) fail("remove", draft);
-  const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK);
-  if (!file.size()) fail("make", draft);
-  const auto require = [&](bool done) {
-    if (done) return;
-    const int reason = errno;
-    ::unlink(draft.c_str());
-    errno = reason;
-    fail("write", path);
-  };
-  require(file.write(content) && file.sync());
-  require(::rename(draft.c_str(), path.c_str()) == 0);
-  require(OpenFile(folder, O_RDONLY | O_DIRECTORY).sync());
+bool sameContent(const std::string& one, const std::string& other) {
+  const OpenFile first(one, O_RDONLY | O_NONBLOCK | O_NOFOLLOW), second(other, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+  const auto size = first.size();
+  if (!size || size != second.size()) return false;
+  if (first.sameFileAs(second)) return true;
+  std::string mine, theirs;
+  for (std::size_t offset = 0; offset < *size; offset += copyChunk) {
+    if (!first.readAt(mine, offset, copyChunk) || !second.readAt(theirs, offset, copyChunk) || mine != theirs)
+      return false;
+  }
+  return true;
 }
 
 bool Folder::holds(std::string_view file) const {

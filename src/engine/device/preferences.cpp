@@ -2,7 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -21,10 +25,20 @@ constexpr int deepestNesting = 64;
 // Far more than every toy found and every counter at its largest take.
 constexpr std::size_t largestFile = 1 << 20;
 
+// What a file kept aside is called: the stored file's name, this, and a number.
+constexpr std::string_view asideMark = ".unreadable-";
+
 bool present(const std::string& path) {
   std::error_code error;
   return fs::exists(fs::symlink_status(path, error));
 }
+
+bool isRegularFile(const std::string& path) {
+  std::error_code error;
+  return fs::is_regular_file(fs::symlink_status(path, error));
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 json parse(const std::string& text) {
   bool tooDeep = false;
@@ -168,20 +182,62 @@ void Preferences::tellOnce(const std::string& line, const std::string& reason) {
 
 bool Preferences::setAside() {
   if (trouble_.empty()) return true;
-  if (present(path_)) {
-    std::string aside;
-    for (int n = 1; aside.empty() || present(aside); ++n) aside = fmt::format("{}.unreadable-{}", path_, n);
+  if (!present(path_)) {
+    trouble_.clear();
+    return true;
+  }
+  const auto cannot = [this](std::string_view what, const std::string& why) {
+    const std::string line = fmt::format("{} or {}, so nothing is saved: {}", trouble_, what, why);
+    tellOnce(line, line);
+    return false;
+  };
+  std::string aside;
+  if (isRegularFile(path_)) {
+    // The stored file stays where it is until a whole save replaces it, so that the toys in it outlive a save that
+    // fails and a game that stops before it saves. What is kept aside is a second name for it, or else a copy, and only
+    // one is kept however many runs it survives.
+    if (const std::optional<std::string> kept = keptCopy()) {
+      aside = *kept;
+    } else {
+      aside = freeAsideName();
+      if (::link(path_.c_str(), aside.c_str()) != 0) {
+        if (errno == EEXIST) return cannot("keep a copy of it", std::strerror(errno));
+        try {
+          copyFile(path_, aside);
+        } catch (const Error& error) {
+          return cannot("keep a copy of it", error.what());
+        }
+      }
+    }
+  } else {
+    // Whatever else lies there holds nothing of the game's, and is moved out of the save's way.
+    aside = freeAsideName();
     std::error_code error;
     fs::rename(path_, aside, error);
-    if (error) {
-      const std::string line = fmt::format("{} or move it aside, so nothing is saved: {}", trouble_, error.message());
-      tellOnce(line, line);
-      return false;
-    }
-    journal_.print(fmt::format("{}: it is kept as {}", trouble_, aside));
+    if (error) return cannot("move it aside", error.message());
   }
+  journal_.print(fmt::format("{}: it is kept as {}", trouble_, aside));
   trouble_.clear();
   return true;
+}
+
+std::string Preferences::freeAsideName() const {
+  std::string aside;
+  for (int n = 1; aside.empty() || present(aside); ++n) aside = fmt::format("{}{}{}", path_, asideMark, n);
+  return aside;
+}
+
+std::optional<std::string> Preferences::keptCopy() const {
+  const fs::path stored(path_);
+  const std::string prefix = stored.filename().string() + std::string(asideMark);
+  std::error_code error;
+  for (fs::directory_iterator entry(stored.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    const std::string_view number = std::string_view(name).substr(std::min(prefix.size(), name.size()));
+    if (!name.starts_with(prefix) || number.empty() || !std::ranges::all_of(number, isDigit)) continue;
+    if (sameContent(path_, entry->path().string())) return entry->path().string();
+  }
+  return std::nullopt;
 }
 
 }  // namespace fennel

@@ -29,7 +29,7 @@ class Preferences {
 
   // A file that cannot be read is kept aside under another name, and the game starts afresh. So is one in which a known
   // key holds a value of another type, or a table of flags holds entries that are no flag, and the game starts from the
-  // rest of it.
+  // rest of it. The file itself stays where it is until a save replaces it: the one kept aside is a copy, made once.
   Preferences(const Folder& data, Journal& journal, std::span<const Known> known = {});
   ~Preferences();
 
@@ -46,8 +46,11 @@ class Preferences {
  private:
   struct Document;
 
-  // Moves the file that is in the way, saying what is wrong with it.
+  // Keeps the file that is in the way aside, saying what is wrong with it, and answers whether a save may replace it.
   bool setAside();
+  std::string freeAsideName() const;
+  // A copy of the stored file that an earlier run kept aside.
+  std::optional<std::string> keptCopy() const;
   // Prints the line unless one for the same reason was printed before in this run: a game saves often.
   void tellOnce(const std::string& line, const std::string& reason);
 

@@ -47,8 +47,9 @@ class Input {
   // While it is locked, keys are dropped, and a finger that comes down is not heard before it is next lifted.
   bool locked = false;
   // Ends every touch that is down. It is offered, cancelled, to its holder and to what heard its press, wherever the
-  // finger is, until one of them handles it; nothing hears the rest of it, so that a finger pressed in one scene never
-  // acts in the next.
+  // finger is, until one of them handles it, and then to the screen if none has; a holder that took the touch
+  // `Focus::alone` is offered it alone. Nothing hears the rest of it, so that a finger pressed in one scene never acts
+  // in the next.
   void cancelTouches();
 
   // A finger that is already down cannot begin, and one that is not down cannot move or end.
