@@ -78,8 +78,8 @@ class OpenFile {
 
   // Whether both are open on one file, under whatever names.
   bool sameFileAs(const OpenFile& other) const {
-    struct stat mine {
-    }, theirs{};
+    struct stat mine {};
+    struct stat theirs {};
     return descriptor_ >= 0 && other.descriptor_ >= 0 && ::fstat(descriptor_, &mine) == 0 &&
            ::fstat(other.descriptor_, &theirs) == 0 && mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
   }
