@@ -15,21 +15,31 @@ struct Change {
   const char* unheard;
 };
 
-Vec2 swipeInTheGalleryAndGoBack(Playtest& game) {
-  const double W = game.app().screen.width;
+// Far enough towards the page before to turn to it.
+void swipeInTheGallery(Playtest& game) {
   game.down({10, 300}, held);
-  game.move({W / 2, 300}, held);
+  game.move({game.app().screen.width / 2, 300}, held);
+}
+
+Vec2 swipeInTheGalleryAndGoBack(Playtest& game) {
+  swipeInTheGallery(game);
   game.back();
   game.wait(700ms);
   return game.centreOf("btn-play.png");
 }
 
-Vec2 swipeInMoreAppsAndGoBack(Playtest& game) {
+// Far enough towards the next slide to turn to it, ending over the corner where the gallery has its home button.
+Vec2 swipeInMoreApps(Playtest& game) {
   const Vec2 corner = game.centreOf("btn-home.png");
   game.tapOn("btn-more-apps.png");
   EXPECT_TRUE(game.waitForScene("common.scene-more-apps"));
   game.down(game.app().screen.middle(), held);
   game.move(corner, held);
+  return corner;
+}
+
+Vec2 swipeInMoreAppsAndGoBack(Playtest& game) {
+  const Vec2 corner = swipeInMoreApps(game);
   game.back();
   EXPECT_TRUE(game.waitForScene("slider"));
   return corner;
@@ -77,21 +87,36 @@ TEST(SceneChanges, AFingerPressedInOneSceneNeverActsInTheNext) {
   }
 }
 
+// The number of the page whose dot is lit, in a row of dots where the others are plain.
+int pageOfLitDot(Playtest& game, std::string_view lit, std::string_view plain) {
+  const double x = game.centreOf(lit).x;
+  return 1 + static_cast<int>(std::ranges::count_if(game.all(plain),
+                                                    [x](const Sight& dot) { return dot.bounds.centre().x < x - 1; }));
+}
+
 // The back key in the middle of a swipe cancels the touch in a scene that is leaving. The page turns, as a cancelled
 // swipe that has gone far enough does, but the swish of the turn is not heard.
 TEST(SceneChanges, ASwipeCutShortByTheBackKeyLeavesInSilence) {
   const struct {
     const char* where;
-    Vec2 (*press)(Playtest&);
+    void (*swipe)(Playtest&);
+    const char *litDot, *plainDot;
+    int from, to;
+    const char* arrives;
   } swipes[] = {
-      {"the gallery", swipeInTheGalleryAndGoBack},
-      {"more apps", swipeInMoreAppsAndGoBack},
+      {"the gallery", swipeInTheGallery, "slide-indicator-active.png", "slide-indicator.png", 6, 5, "mainMenu"},
+      {"more apps", [](Playtest& game) { swipeInMoreApps(game); }, "pg-active.png", "pg-inactive.png", 1, 2, "slider"},
   };
-  for (const auto& [where, press] : swipes) {
+  for (const auto& [where, swipe, litDot, plainDot, from, to, arrives] : swipes) {
     SCOPED_TRACE(where);
     Playtest game({.scene = "slider"});
     ASSERT_TRUE(game.waitForScene("slider"));
-    press(game);
+    swipe(game);
+    EXPECT_EQ(pageOfLitDot(game, litDot, plainDot), from);
+    game.back();
+    // Seen in the scene that is leaving.
+    EXPECT_EQ(pageOfLitDot(game, litDot, plainDot), to);
+    EXPECT_TRUE(game.waitForScene(arrives));
     EXPECT_EQ(game.heard("swipe.mp3"), 0);
   }
 }

@@ -1,21 +1,38 @@
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 
+#include "child_process.h"
 #include "rig.h"
 
 namespace fennel {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+
+// The keys that the game keeps, as it knows them.
+constexpr Preferences::Known gameKeys[] = {{"RunCount", Preferences::Kind::number},
+                                           {"played_objects", Preferences::Kind::flags}};
+// A stored file with toys found and an entry that is no flag among them, which is kept aside.
+constexpr std::string_view withOddEntry =
+    R"({"RunCount": 4, "played_objects": {"1.png": true, "2.png": true, "3.png": 1}})";
+const Preferences::Flags toysFound{"1.png", "2.png"};
+
+// The files kept aside beside the stored file, and what an earlier run left as their drafts.
+std::vector<std::string> keptAside(const std::string& stored) {
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(stored).parent_path())) {
+    if (entry.path().string().starts_with(stored + ".unreadable")) kept.push_back(entry.path().string());
+  }
+  return kept;
+}
 
 struct Stored : testing::Test {
   ScratchFolder data;
@@ -58,6 +75,8 @@ TEST_F(Stored, WhatIsNoRegularFileOfASaneSizeIsKeptAside) {
       [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
       [&] { fs::create_symlink("/dev/zero", file); },
       [&] { fs::create_symlink("/dev/urandom", file); },
+      [&] { fs::create_symlink(data.path("nowhere"), file); },
+      [&] { fs::create_directory(file); },
       [&] { replaceFile(file, large); },
   };
   int kept = 0;
@@ -195,33 +214,13 @@ TEST_F(Stored, AFileWithAKnownKeyOfAnotherTypeIsKeptAsideAndTheRestKept) {
   }
 }
 
-// Runs `run` in a child process whose files may grow by `bytes` at most. A write past that fails, or, where
-// `killed`, kills the child. Answers the child's exit code, or -1 if it was killed.
-int inChildAllowedToWrite(rlim_t bytes, bool killed, const std::function<bool()>& run) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (killed) {
-      std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-    } else {
-      std::signal(SIGXFSZ, SIG_IGN);
-    }
-    const rlimit limit{bytes, bytes};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    _exit(run() ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFSIGNALED(status) ? -1 : WEXITSTATUS(status);
-}
-
 // A file kept aside for what is wrong with it stays where it is until a whole save replaces it, so that the toys in it
-// outlive whatever keeps that save from landing. The copy aside is made once, however many runs the file survives, and
-// stays as it was.
+// outlive whatever keeps that save from landing. So does a link to such a file elsewhere, which a tool that keeps a
+// player's files may make: it is read as that file, and the file it leads to is never changed. What is kept aside is
+// a regular file, made once however many runs the file survives, and stays as it was.
 TEST_F(Stored, AFileKeptAsideKeepsItsToysUntilASaveReplacesIt) {
   namespace fs = std::filesystem;
-  static constexpr Preferences::Known known[] = {{"RunCount", Preferences::Kind::number},
-                                                 {"played_objects", Preferences::Kind::flags}};
-  const std::string odd = R"({"RunCount": 4, "played_objects": {"1.png": true, "2.png": true, "3.png": 1}})";
+  const std::string odd(withOddEntry);
   // A mebibyte to the byte, which the game reads back, though its numbers written out again would take twice as much.
   std::string large = odd.substr(0, odd.size() - 1) + R"(, "notes": [1e5)";
   const std::size_t room = (1u << 20) - large.size() - 2;
@@ -235,7 +234,7 @@ TEST_F(Stored, AFileKeptAsideKeepsItsToysUntilASaveReplacesIt) {
     const std::string& stored;
     Stop stop;
   } cases[] = {
-      {"a game that stops before it saves", odd, [&](const Folder& folder) { Preferences(folder, journal, known); }},
+      {"a game that stops before it saves", odd, [&](const Folder& folder) { Preferences(folder, journal, gameKeys); }},
       {"a save that fails", odd,
        [&](const Folder& folder) {
          const std::string draft = folder.path(Preferences::fileName) + ".new";
@@ -246,47 +245,146 @@ TEST_F(Stored, AFileKeptAsideKeepsItsToysUntilASaveReplacesIt) {
        }},
       {"a full disk", odd,
        [&](const Folder& folder) {
-         EXPECT_EQ(inChildAllowedToWrite(0, false,
-                                         [&] {
-                                           Preferences preferences(folder, journal, known);
-                                           return !preferences.save("RunCount", 5.0);
-                                         }),
+         EXPECT_EQ(inChild(writingAtMost(0, false),
+                           [&](Journal& journal) {
+                             Preferences preferences(folder, journal, gameKeys);
+                             return !preferences.save("RunCount", 5.0);
+                           })
+                       .exit,
                    0);
        }},
       {"a kill while it saves", odd,
        [&](const Folder& folder) {
          EXPECT_EQ(
-             inChildAllowedToWrite(20, true, [&] { return Preferences(folder, journal, known).save("RunCount", 5.0); }),
+             inChild(writingAtMost(20, true),
+                     [&](Journal& journal) { return Preferences(folder, journal, gameKeys).save("RunCount", 5.0); })
+                 .exit,
              -1);
        }},
       {"a save too large", large,
        [&](const Folder& folder) {
-         Preferences preferences(folder, journal, known);
+         Preferences preferences(folder, journal, gameKeys);
          EXPECT_FALSE(preferences.save("RunCount", 5.0));
        }},
   };
   for (const auto& [what, stored, stop] : cases) {
+    for (const bool linked : {false, true}) {
+      SCOPED_TRACE(std::string(what) + (linked ? ", through a link" : ""));
+      const ScratchFolder folder, elsewhere;
+      const std::string path = folder.path(Preferences::fileName), aside = path + ".unreadable-1",
+                        original = elsewhere.path("kept-for-the-player.json");
+      if (linked) {
+        replaceFile(original, stored);
+        fs::create_symlink(original, path);
+      } else {
+        replaceFile(path, stored);
+      }
+      for (int run = 0; run < 3; ++run) stop(folder);
+      EXPECT_EQ(readFile(path), stored);
+      EXPECT_EQ(fs::is_symlink(fs::symlink_status(path)), linked);
+      {
+        Playtest game({.dataFolder = folder.root()});
+        EXPECT_THAT(game.console, testing::Contains("---> 5"));
+        EXPECT_EQ(game.app().played_objects, toysFound);
+        EXPECT_THAT(game.console, testing::Contains(EndsWith("it is kept as " + aside)));
+      }
+      EXPECT_EQ(Preferences(folder, journal, gameKeys).flags("played_objects"), toysFound);
+      EXPECT_THAT(keptAside(path), ElementsAre(aside));
+      EXPECT_EQ(readFile(aside), stored);
+      EXPECT_EQ(fs::symlink_status(aside).type(), fs::file_type::regular);
+      if (linked) {
+        EXPECT_EQ(readFile(original), stored);
+      }
+      EXPECT_THAT(console, testing::Each(testing::AnyOf(HasSubstr("is not saved"), EndsWith(aside))));
+      console.clear();
+    }
+  }
+}
+
+// A file that its owner cannot open is known by its identity, not by its bytes, so that it is kept aside once however
+// many runs it survives.
+TEST_F(Stored, AFileThatItsOwnerCannotOpenIsKeptAsideOnce) {
+  const std::string stored(withOddEntry), aside = file + ".unreadable-1";
+  replaceFile(file, stored);
+  ASSERT_EQ(::chmod(file.c_str(), 0), 0);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(data.root().c_str(), nobody, nobody) | ::chown(file.c_str(), nobody, nobody), 0);
+  }
+  for (int run = 0; run < 3; ++run) {
+    const ChildRun ran = inChild(asSomeoneElse, [&](Journal& journal) {
+      Preferences preferences(data, journal, gameKeys);
+      return !preferences.count("RunCount") && !preferences.save("RunCount", 1.0);
+    });
+    EXPECT_EQ(ran.exit, 0);
+    EXPECT_THAT(ran.console, ElementsAre("cannot read " + file + ": it is kept as " + aside,
+                                         HasSubstr("cannot write " + file + ": Permission denied")));
+  }
+  EXPECT_THAT(keptAside(file), ElementsAre(aside));
+  EXPECT_TRUE(sameFile(file, aside));
+  EXPECT_EQ(readFile(file), stored);
+}
+
+// Where the folder takes no second name for a file, as a memory card's, a copy of it is kept aside instead: once, and
+// open to no more people than the file is.
+TEST_F(Stored, WhereTheFolderTakesNoSecondNameACopyIsKeptAside) {
+  const std::string stored(withOddEntry), aside = file + ".unreadable-1";
+  replaceFile(file, stored);
+  ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+  const auto start = [&](bool saves) {
+    return inChild(withoutSecondNames, [&](Journal& journal) {
+      Preferences preferences(data, journal, gameKeys);
+      return preferences.flags("played_objects") == toysFound && (!saves || preferences.save("RunCount", 5.0));
+    });
+  };
+  for (int run = 0; run < 3; ++run) {
+    const ChildRun ran = start(false);
+    ASSERT_NE(ran.exit, unbounded) << "no filter on the calls that make links";
+    EXPECT_EQ(ran.exit, 0);
+    EXPECT_THAT(ran.console, ElementsAre(EndsWith("it is kept as " + aside)));
+    EXPECT_EQ(readFile(file), stored);
+  }
+  EXPECT_EQ(start(true).exit, 0);
+  const Preferences saved(data, journal, gameKeys);
+  EXPECT_EQ(saved.count("RunCount"), 5);
+  EXPECT_EQ(saved.flags("played_objects"), toysFound);
+
+  EXPECT_THAT(keptAside(file), ElementsAre(aside));
+  EXPECT_EQ(readFile(aside), stored);
+  struct stat copy {};
+  ASSERT_EQ(::lstat(aside.c_str(), &copy), 0);
+  EXPECT_TRUE(S_ISREG(copy.st_mode));
+  EXPECT_EQ(copy.st_nlink, 1u) << "a copy, not a second name";
+  EXPECT_EQ(copy.st_mode & 0777, 0600u);
+}
+
+// On a disk mounted read-only nothing can be kept aside or saved. The lines say what cannot be done there, and name
+// no file that is not there; the toys are still read.
+TEST_F(Stored, OnADiskMountedReadOnlyTheLinesSayWhatCannotBeDone) {
+  const std::string odd(withOddEntry);
+  const struct {
+    const char* what;
+    std::string stored;
+    std::string line;
+  } cases[] = {
+      {"a file kept aside", odd,
+       "cannot read " + file +
+           ", which has entries of played_objects of another type, or keep a copy of it, so "
+           "nothing is saved: cannot write " +
+           file + ".unreadable-1: Read-only file system"},
+      {"no file yet", "", "RunCount is not saved: cannot write " + file + ": Read-only file system"},
+  };
+  for (const auto& [what, stored, line] : cases) {
     SCOPED_TRACE(what);
-    const ScratchFolder folder;
-    const std::string path = folder.path(Preferences::fileName), aside = path + ".unreadable-1";
-    replaceFile(path, stored);
-    for (int run = 0; run < 3; ++run) stop(folder);
-    EXPECT_EQ(readFile(path), stored);
-    {
-      Playtest game({.dataFolder = folder.root()});
-      EXPECT_THAT(game.console, testing::Contains("---> 5"));
-      EXPECT_EQ(game.app().played_objects, (Preferences::Flags{"1.png", "2.png"}));
-      EXPECT_THAT(game.console, testing::Contains(testing::EndsWith("it is kept as " + aside)));
-    }
-    EXPECT_EQ(Preferences(folder, journal, known).flags("played_objects"), (Preferences::Flags{"1.png", "2.png"}));
-    std::vector<std::string> kept;
-    for (const auto& entry : fs::directory_iterator(folder.root())) {
-      if (entry.path().string().starts_with(path + ".unreadable")) kept.push_back(entry.path().string());
-    }
-    EXPECT_THAT(kept, ElementsAre(aside));
-    EXPECT_EQ(readFile(aside), stored);
-    EXPECT_THAT(console, testing::Each(testing::AnyOf(HasSubstr("is not saved"), testing::EndsWith(aside))));
-    console.clear();
+    std::filesystem::remove(file);
+    if (!stored.empty()) replaceFile(file, stored);
+    const ChildRun ran = inChild(readOnly(data.root()), [&](Journal& journal) {
+      Preferences preferences(data, journal, gameKeys);
+      return preferences.flags("played_objects").value_or(toysFound) == toysFound && !preferences.save("RunCount", 5.0);
+    });
+    if (ran.exit == unbounded) GTEST_SKIP() << "no folder can be mounted read-only here";
+    EXPECT_EQ(ran.exit, 0);
+    EXPECT_THAT(ran.console, ElementsAre(line));
+    EXPECT_THAT(keptAside(file), testing::IsEmpty());
   }
 }
 
@@ -298,7 +396,8 @@ TEST_F(Stored, ACopyIsTheSameByteForByteAndWholeOrNotThere) {
   replaceFile(file, content);
   const std::string copy = file + ".copy", linked = file + ".link", other = file + ".other";
   for (const rlim_t bytesAllowed : {0, 70'000}) {
-    EXPECT_EQ(inChildAllowedToWrite(bytesAllowed, true, [&] { return copyFile(file, copy), true; }), -1);
+    EXPECT_EQ(inChild(writingAtMost(bytesAllowed, true), [&](Journal&) { return copyFile(file, copy), true; }).exit,
+              -1);
     EXPECT_FALSE(fs::exists(copy));
   }
   copyFile(file, copy);
@@ -307,9 +406,16 @@ TEST_F(Stored, ACopyIsTheSameByteForByteAndWholeOrNotThere) {
   replaceFile(other, content.substr(0, content.size() - 1) + "x");
   EXPECT_TRUE(sameContent(file, copy) && sameContent(file, linked));
   EXPECT_FALSE(sameContent(file, other));
-  fs::create_symlink(file, file + ".symlink");
-  EXPECT_FALSE(sameContent(file, file + ".symlink"));
-  EXPECT_THROW(copyFile(file + ".symlink", file + ".copy-2"), Error);
+  EXPECT_TRUE(sameFile(file, linked) && !sameFile(file, copy));
+
+  // A link is copied as the file it leads to, but is never a copy or a second name itself.
+  const std::string symlink = file + ".symlink", copied = file + ".copy-2";
+  fs::create_symlink(file, symlink);
+  EXPECT_FALSE(sameContent(file, symlink) || sameFile(file, symlink));
+  copyFile(symlink, copied);
+  EXPECT_EQ(fs::symlink_status(copied).type(), fs::file_type::regular);
+  EXPECT_TRUE(sameContent(symlink, copied) && sameFile(symlink, linked));
+  EXPECT_THROW(copyFile(data.path("nowhere"), file + ".copy-3"), Error);
 }
 
 // The game reads back no more than a mebibyte, so a save may not write more: it is written compactly where indenting
@@ -353,17 +459,11 @@ TEST_F(Stored, AFolderThatCannotBeMadeForWantOfPermissionSaysSo) {
   std::filesystem::create_directory(locked);
   ::chmod(locked.c_str(), 0555);
   ::chmod(data.root().c_str(), 0755);
-  const pid_t child = fork();
-  if (child == 0) {
-    // The system's administrator may make any folder, so the save is tried as nobody.
-    if (::geteuid() == 0 && ::setuid(65534) != 0) _exit(2);
-    Preferences preferences(Folder(locked + "/fennelcups"), journal);
-    const bool saved = preferences.save("sound", "on");
-    _exit(!saved && console.size() == 1 && console[0].find("Permission denied") != std::string::npos ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const ChildRun ran = inChild(asSomeoneElse, [&](Journal& journal) {
+    return !Preferences(Folder(locked + "/fennelcups"), journal).save("sound", "on");
+  });
+  EXPECT_EQ(ran.exit, 0);
+  EXPECT_THAT(ran.console, ElementsAre(HasSubstr("Permission denied")));
 }
 
 // The kernel kills a process that writes past its file size limit, which stops a save after any chosen byte.
@@ -371,8 +471,9 @@ TEST_F(Stored, AProcessKilledWhileSavingLeavesTheOldOrTheNewWhole) {
   const std::string before(300, 'o'), after(600, 'n');
   for (const rlim_t bytesAllowed : {0, 1, 100, 400, 610, 5000}) {
     Preferences(data, journal).save("story", before);
-    const int exit =
-        inChildAllowedToWrite(bytesAllowed, true, [&] { return Preferences(data, journal).save("story", after); });
+    const int exit = inChild(writingAtMost(bytesAllowed, true), [&](Journal& journal) {
+                       return Preferences(data, journal).save("story", after);
+                     }).exit;
     const bool hadRoom = bytesAllowed == 5000;
     EXPECT_EQ(exit, hadRoom ? 0 : -1);
     EXPECT_EQ(Preferences(data, journal).text("story"), hadRoom ? after : before);

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 
 class OpenFile {
  public:
-  OpenFile(const std::string& path, int flags) : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  OpenFile(const std::string& path, int flags, mode_t mode = 0644)
+      : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, mode)) {}
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() {
@@ -58,10 +59,18 @@ class OpenFile {
 
   // Nothing unless the file is a regular one.
   std::optional<std::size_t> size() const {
-    struct stat status {};
-    if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return static_cast<std::size_t>(status.st_size);
+    const auto status = regularStatus();
+    return status ? std::optional(static_cast<std::size_t>(status->st_size)) : std::nullopt;
   }
+
+  // Who may read and write the file, as its permission bits; nothing unless it is a regular one.
+  std::optional<mode_t> permissions() const {
+    const auto status = regularStatus();
+    return status ? std::optional(status->st_mode & permissionBits) : std::nullopt;
+  }
+
+  // A folder that keeps no permissions of its own, as a memory card's, may refuse, and the file keeps those it has.
+  void permit(mode_t permissions) const { (void)::fchmod(descriptor_, permissions); }
 
   bool write(std::string_view content) const {
     while (descriptor_ >= 0 && !content.empty()) {
@@ -85,13 +94,29 @@ class OpenFile {
   }
 
  private:
+  static constexpr mode_t permissionBits = S_IRWXU | S_IRWXG | S_IRWXO;
+
+  std::optional<struct stat> regularStatus() const {
+    struct stat status {};
+    if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return status;
+  }
+
   int descriptor_;
 };
+
+bool isThere(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 || errno != ENOENT;
+}
 
 // Answers whether nothing is left under that name. An empty folder goes as well, but one that holds anything stays.
 bool removeAnyFile(const std::string& path) {
   if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
   const int reason = errno;
+  // A disk mounted read-only refuses to remove even what is not there.
+  if (!isThere(path)) return true;
+  errno = reason;
   if (reason != EISDIR && reason != EPERM) return false;
   if (::rmdir(path.c_str()) == 0) return true;
   if (errno == ENOTDIR) errno = reason;
@@ -109,7 +134,8 @@ std::string makeScratchFolder() {
 
 // Writes the file afresh through a draft beside it, which `fill` fills, so that a crash or a power cut leaves either
 // the old or the new content.
-void replaceThroughDraft(const std::string& path, const std::function<bool(const OpenFile&)>& fill) {
+void replaceThroughDraft(const std::string& path, mode_t permissions,
+                         const std::function<bool(const OpenFile&)>& fill) {
   const std::string draft = path + ".new";
   const auto fail = [](std::string_view what, const std::string& file) {
     throw Error(fmt::format("cannot {} {}: {}", what, file, std::strerror(errno)));
@@ -125,8 +151,9 @@ void replaceThroughDraft(const std::string& path, const std::function<bool(const
   // Whatever an earlier run left as the draft is never opened: a link would have the save write through it, and a pipe
   // would hold the game up until something read it.
   if (!removeAnyFile(draft)) fail("remove", draft);
-  const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK);
-  if (!file.size()) fail("make", draft);
+  const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK, permissions);
+  // Named for the file that it was to become, which is what cannot be made there.
+  if (!file.size()) fail("write", path);
   const auto require = [&](bool done) {
     if (done) return;
     const int reason = errno;
@@ -162,16 +189,20 @@ std::optional<FileEnds> readEnds(const std::string& path, std::size_t headBytes,
 }
 
 void replaceFile(const std::string& path, std::string_view content) {
-  replaceThroughDraft(path, [content](const OpenFile& draft) { return draft.write(content); });
+  replaceThroughDraft(path, 0644, [content](const OpenFile& draft) { return draft.write(content); });
 }
 
 void copyFile(const std::string& from, const std::string& to) {
-  const OpenFile source(from, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
-  if (!source.size()) {
+  const OpenFile source(from, O_RDONLY | O_NONBLOCK);
+  const std::optional<mode_t> permissions = source.permissions();
+  if (!permissions) {
     throw Error(
         fmt::format("cannot read {}: {}", from, source.isOpen() ? "it is no regular file" : std::strerror(errno)));
   }
-  replaceThroughDraft(to, [&source](const OpenFile& draft) {
+  // Made with the file's permissions less those that the process withholds, the copy is never open to more people
+  // than the file, even for a moment; then it is given the file's own.
+  replaceThroughDraft(to, *permissions, [&source, &permissions](const OpenFile& draft) {
+    draft.permit(*permissions);
     std::string chunk;
     for (std::size_t offset = 0;; offset += chunk.size()) {
       if (!source.readAt(chunk, offset, copyChunk)) return false;
@@ -181,8 +212,8 @@ void copyFile(const std::string& from, const std::string& to) {
   });
 }
 
-bool sameContent(const std::string& one, const std::string& other) {
-  const OpenFile first(one, O_RDONLY | O_NONBLOCK | O_NOFOLLOW), second(other, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+bool sameContent(const std::string& file, const std::string& copy) {
+  const OpenFile first(file, O_RDONLY | O_NONBLOCK), second(copy, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
   const auto size = first.size();
   if (!size || size != second.size()) return false;
   if (first.sameFileAs(second)) return true;
@@ -192,6 +223,13 @@ bool sameContent(const std::string& one, const std::string& other) {
       return false;
   }
   return true;
+}
+
+bool sameFile(const std::string& file, const std::string& other) {
+  struct stat one {};
+  struct stat two {};
+  return ::stat(file.c_str(), &one) == 0 && ::lstat(other.c_str(), &two) == 0 && S_ISREG(one.st_mode) &&
+         S_ISREG(two.st_mode) && one.st_dev == two.st_dev && one.st_ino == two.st_ino;
 }
 
 bool Folder::holds(std::string_view file) const {

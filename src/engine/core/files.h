@@ -22,12 +22,17 @@ std::optional<FileEnds> readEnds(const std::string& path, std::size_t headBytes,
 // Replaces the file so that a crash or a power cut leaves either the old or the new content. Throws Error.
 void replaceFile(const std::string& path, std::string_view content);
 
-// Copies a regular file, not one that a link leads to, in the same way: a crash leaves under `to` either what was there
-// or the whole copy. Throws Error.
+// Copies the regular file that `from` names or that a link there leads to, with its permissions, in the same way: a
+// crash leaves under `to` either what was there or the whole copy. Throws Error.
 void copyFile(const std::string& from, const std::string& to);
 
-// Whether both are regular files, not links, that hold the same bytes.
-bool sameContent(const std::string& one, const std::string& other);
+// Whether `copy` is a regular file, not a link, that holds the same bytes as the regular file that `file` names or
+// leads to.
+bool sameContent(const std::string& file, const std::string& copy);
+
+// Whether `other` is another name, not a link, for the regular file that `file` names or leads to, also where neither
+// can be opened.
+bool sameFile(const std::string& file, const std::string& other);
 
 // A folder whose files are named by relative paths.
 class Folder {

@@ -38,6 +38,12 @@ bool isRegularFile(const std::string& path) {
   return fs::is_regular_file(fs::symlink_status(path, error));
 }
 
+// A regular file, or a link to one.
+bool leadsToRegularFile(const std::string& path) {
+  std::error_code error;
+  return fs::is_regular_file(fs::status(path, error));
+}
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 json parse(const std::string& text) {
@@ -187,27 +193,19 @@ bool Preferences::setAside() {
     return true;
   }
   const auto cannot = [this](std::string_view what, const std::string& why) {
-    const std::string line = fmt::format("{} or {}, so nothing is saved: {}", trouble_, what, why);
+    const std::string line = fmt::format("{}, or {}, so nothing is saved: {}", trouble_, what, why);
     tellOnce(line, line);
     return false;
   };
   std::string aside;
-  if (isRegularFile(path_)) {
+  if (leadsToRegularFile(path_)) {
     // The stored file stays where it is until a whole save replaces it, so that the toys in it outlive a save that
-    // fails and a game that stops before it saves. What is kept aside is a second name for it, or else a copy, and only
-    // one is kept however many runs it survives.
+    // fails and a game that stops before it saves. Only one second name or copy is kept, however many runs it survives.
     if (const std::optional<std::string> kept = keptCopy()) {
       aside = *kept;
     } else {
       aside = freeAsideName();
-      if (::link(path_.c_str(), aside.c_str()) != 0) {
-        if (errno == EEXIST) return cannot("keep a copy of it", std::strerror(errno));
-        try {
-          copyFile(path_, aside);
-        } catch (const Error& error) {
-          return cannot("keep a copy of it", error.what());
-        }
-      }
+      if (const std::optional<std::string> why = keepCopyAs(aside)) return cannot("keep a copy of it", *why);
     }
   } else {
     // Whatever else lies there holds nothing of the game's, and is moved out of the save's way.
@@ -230,12 +228,34 @@ std::string Preferences::freeAsideName() const {
 std::optional<std::string> Preferences::keptCopy() const {
   const fs::path stored(path_);
   const std::string prefix = stored.filename().string() + std::string(asideMark);
+  std::vector<std::string> kept;
   std::error_code error;
   for (fs::directory_iterator entry(stored.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
     const std::string name = entry->path().filename().string();
     const std::string_view number = std::string_view(name).substr(std::min(prefix.size(), name.size()));
-    if (!name.starts_with(prefix) || number.empty() || !std::ranges::all_of(number, isDigit)) continue;
-    if (sameContent(path_, entry->path().string())) return entry->path().string();
+    if (name.starts_with(prefix) && !number.empty() && std::ranges::all_of(number, isDigit)) {
+      kept.push_back(entry->path().string());
+    }
+  }
+  // A second name is known by the file's identity, even where the file cannot be opened; a copy only by its bytes.
+  for (const auto same : {sameFile, sameContent}) {
+    const auto found = std::ranges::find_if(kept, [&](const std::string& aside) { return same(path_, aside); });
+    if (found != kept.end()) return *found;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Preferences::keepCopyAs(const std::string& aside) const {
+  // A second name keeps the file byte for byte at no cost. A link is no regular file itself, though, and some folders
+  // take no second names (a memory card's), so there what the file holds is copied.
+  if (isRegularFile(path_)) {
+    if (::link(path_.c_str(), aside.c_str()) == 0) return std::nullopt;
+    if (errno == EEXIST) return std::strerror(errno);
+  }
+  try {
+    copyFile(path_, aside);
+  } catch (const Error& error) {
+    return error.what();
   }
   return std::nullopt;
 }

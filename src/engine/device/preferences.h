@@ -29,7 +29,9 @@ class Preferences {
 
   // A file that cannot be read is kept aside under another name, and the game starts afresh. So is one in which a known
   // key holds a value of another type, or a table of flags holds entries that are no flag, and the game starts from the
-  // rest of it. The file itself stays where it is until a save replaces it: the one kept aside is a copy, made once.
+  // rest of it. A regular file, or a link to one, stays where it is until a whole save replaces it, and what is kept
+  // aside of it, once, is a second name for a regular file where the folder takes one, else a copy of what the file
+  // holds; the file that a link leads to is never changed. Whatever else lies there is moved aside at once.
   Preferences(const Folder& data, Journal& journal, std::span<const Known> known = {});
   ~Preferences();
 
@@ -49,8 +51,10 @@ class Preferences {
   // Keeps the file that is in the way aside, saying what is wrong with it, and answers whether a save may replace it.
   bool setAside();
   std::string freeAsideName() const;
-  // A copy of the stored file that an earlier run kept aside.
+  // A second name or a copy of the stored file that an earlier run kept aside.
   std::optional<std::string> keptCopy() const;
+  // Answers why not, when no second name or copy of the stored file can be made under that name.
+  std::optional<std::string> keepCopyAs(const std::string& aside) const;
   // Prints the line unless one for the same reason was printed before in this run: a game saves often.
   void tellOnce(const std::string& line, const std::string& reason);
 
