@@ -100,6 +100,35 @@ TEST(Home, TheRabbitBehindPlayKeepsItsPlaceAndShrinksJustEnoughForItsEarsToClear
   }
 }
 
+// The patches of the pixels that pass a test in the top rows of a drawing, by their centres. A patch holds such pixels
+// as far apart as `reach`.
+std::vector<std::vector<Vec2>> patchesIn(const Bitmap& drawing, int rows, int reach, const auto& belongs) {
+  const int width = drawing.width;
+  std::vector<bool> seen(std::size_t(width) * rows);
+  std::vector<std::vector<Vec2>> patches;
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (seen[y * width + x] || !belongs(drawing.at(x, y))) continue;
+      std::vector<Vec2>& patch = patches.emplace_back();
+      std::vector<std::pair<int, int>> next{{x, y}};
+      seen[y * width + x] = true;
+      while (!next.empty()) {
+        const auto [px, py] = next.back();
+        next.pop_back();
+        patch.push_back({px + 0.5, py + 0.5});
+        for (int qy = std::max(0, py - reach); qy <= std::min(rows - 1, py + reach); ++qy) {
+          for (int qx = std::max(0, px - reach); qx <= std::min(width - 1, px + reach); ++qx) {
+            if (seen[qy * width + qx] || !belongs(drawing.at(qx, qy))) continue;
+            seen[qy * width + qx] = true;
+            next.emplace_back(qx, qy);
+          }
+        }
+      }
+    }
+  }
+  return patches;
+}
+
 // The pixels of the backdrop's pink hot-air balloon, by their centres in the backdrop's own pixels: what is not sky in
 // the box round the largest patch of its pink in the upper half and the ropes and basket that hang under that patch.
 std::vector<Vec2> pinkBalloonIn(const Bitmap& drawing) {
@@ -109,29 +138,10 @@ std::vector<Vec2> pinkBalloonIn(const Bitmap& drawing) {
   };
   // A patch holds pink pixels as far apart as this, which bridges the pale stripes of the balloon's envelope.
   constexpr int reach = 6;
-  const int width = drawing.width, sky = drawing.height / 2;
-  std::vector<bool> seen(std::size_t(width) * sky);
+  const int width = drawing.width;
   std::vector<Vec2> envelope;
-  for (int y = 0; y < sky; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (seen[y * width + x] || !pink(drawing.at(x, y))) continue;
-      std::vector<Vec2> patch;
-      std::vector<std::pair<int, int>> next{{x, y}};
-      seen[y * width + x] = true;
-      while (!next.empty()) {
-        const auto [px, py] = next.back();
-        next.pop_back();
-        patch.push_back({px + 0.5, py + 0.5});
-        for (int qy = std::max(0, py - reach); qy <= std::min(sky - 1, py + reach); ++qy) {
-          for (int qx = std::max(0, px - reach); qx <= std::min(width - 1, px + reach); ++qx) {
-            if (seen[qy * width + qx] || !pink(drawing.at(qx, qy))) continue;
-            seen[qy * width + qx] = true;
-            next.emplace_back(qx, qy);
-          }
-        }
-      }
-      if (patch.size() > envelope.size()) envelope = std::move(patch);
-    }
+  for (std::vector<Vec2>& patch : patchesIn(drawing, drawing.height / 2, reach, pink)) {
+    if (patch.size() > envelope.size()) envelope = std::move(patch);
   }
   if (envelope.empty()) return {};
 
@@ -214,6 +224,130 @@ TEST(Home, TheBalloonInTheBackdropFloatsInOpenSkyClearOfTheGamesNameAndTheSun) {
     }
   }
   EXPECT_THAT(crowded, testing::IsEmpty()) << testing::PrintToString(box);
+}
+
+// Whether a point lies within a distance of any of some others.
+bool near(const std::vector<Vec2>& points, Vec2 at, double by) {
+  return std::ranges::any_of(points, [&](Vec2 point) { return distance(point, at) <= by; });
+}
+
+// The far birds of the backdrop's sky, each a patch of white in its upper half: a thin stroke, with wings spread more
+// than twice as wide as they rise, three quarters of whose rim is sky. A cloud's white is thicker, its gleams lie on
+// its paler shade, and the rainbow's edge on its red.
+std::vector<std::vector<Vec2>> birdsIn(const Bitmap& drawing) {
+  const auto white = [](Bitmap::Pixel p) { return std::min({p.r, p.g, p.b}) >= 200 && p.b <= p.r + 20; };
+  const auto sky = [](Bitmap::Pixel p) { return p.b > p.r + 30; };
+  std::vector<std::vector<Vec2>> birds;
+  for (std::vector<Vec2>& patch : patchesIn(drawing, drawing.height / 2, 1, white)) {
+    const Rect box = Rect::around(patch).grown(0.5);
+    if (patch.size() < 10 || patch.size() > 3 * box.width() || box.width() < 2 * box.height()) continue;
+    int rim = 0, blue = 0;
+    const Rect around = box.grown(1).clipped({0, 0, double(drawing.width), double(drawing.height)});
+    for (int y = int(around.yMin); y < int(around.yMax); ++y) {
+      for (int x = int(around.xMin); x < int(around.xMax); ++x) {
+        const Bitmap::Pixel p = drawing.at(x, y);
+        if (white(p) || !near(patch, {x + 0.5, y + 0.5}, 1.5)) continue;
+        ++rim;
+        blue += sky(p);
+      }
+    }
+    if (4 * blue > 3 * rim) birds.push_back(std::move(patch));
+  }
+  return birds;
+}
+
+// The birds are drawn over the balloon; they keep 4 px of sky or more from it.
+TEST(Home, EveryBirdInTheBackdropFliesClearOfTheBalloon) {
+  Playtest game;
+  const std::optional<Bitmap> scenery = Bitmap::decode(game.engine().media.path("Assets/Images/UI/home-bg.jpg"), 1024);
+  ASSERT_TRUE(scenery);
+  const std::vector<std::vector<Vec2>> birds = birdsIn(*scenery);
+  EXPECT_GE(birds.size(), 6u);  // Two flocks of three.
+  // The balloon's pixels are what is not sky round it, which takes in a bird's white over its box.
+  std::vector<Vec2> balloon = pinkBalloonIn(*scenery);
+  std::vector<Vec2> feathers;
+  for (const std::vector<Vec2>& bird : birds) feathers.insert(feathers.end(), bird.begin(), bird.end());
+  std::erase_if(balloon, [&](Vec2 pixel) { return std::ranges::find(feathers, pixel) != feathers.end(); });
+  ASSERT_FALSE(balloon.empty());
+  for (const std::vector<Vec2>& bird : birds) {
+    double closest = std::numeric_limits<double>::infinity();
+    for (const Vec2 feather : bird) {
+      for (const Vec2 pixel : balloon) closest = std::min(closest, distance(feather, pixel));
+    }
+    // Pixels of sky between the bird and the balloon.
+    EXPECT_GE(closest - 1, 4) << "bird at " << testing::PrintToString(Rect::around(bird));
+  }
+}
+
+// The balloon's passenger stands in the basket, between its ropes, under the band at the foot of the envelope. White
+// behind it would hide all but its eyes, so what is seen within 3 px round it, besides the balloon's own ropes, band
+// and basket, is sky, far from its own white.
+TEST(Home, TheBalloonsPassengerInTheBackdropStandsAgainstTheSky) {
+  Playtest game;
+  const std::optional<Bitmap> scenery = Bitmap::decode(game.engine().media.path("Assets/Images/UI/home-bg.jpg"), 1024);
+  ASSERT_TRUE(scenery);
+  const std::vector<Vec2> balloon = pinkBalloonIn(*scenery);
+  ASSERT_FALSE(balloon.empty());
+  const Rect box = Rect::around(balloon);
+  const auto yellow = [](Bitmap::Pixel p) { return p.r > 220 && p.g > 180 && p.b < 130; };
+  const auto wicker = [](Bitmap::Pixel p) { return p.r > 180 && p.r - p.b > 70 && p.g > 130 && p.g < 200; };
+  const auto white = [](Bitmap::Pixel p) { return std::min({p.r, p.g, p.b}) >= 210; };
+  const auto sky = [](Bitmap::Pixel p) { return p.b > p.r + 20; };
+
+  // The band: the rows of the box that its yellow crosses for a sixth of the box's width.
+  int left = scenery->width, right = -1, bandFoot = -1;
+  for (int y = int(box.yMin); y <= int(box.yMax); ++y) {
+    std::vector<int> gold;
+    for (int x = int(box.xMin); x <= int(box.xMax); ++x) {
+      if (yellow(scenery->at(x, y))) gold.push_back(x);
+    }
+    if (gold.size() < box.width() / 6) continue;
+    left = std::min(left, gold.front());
+    right = std::max(right, gold.back());
+    bandFoot = y;
+  }
+  ASSERT_GE(bandFoot, 0) << "no band";
+  // The basket: the first row under the band that its wicker crosses for half the band's width.
+  int basketTop = bandFoot + 1;
+  for (; basketTop <= int(box.yMax); ++basketTop) {
+    int woven = 0;
+    for (int x = left; x <= right; ++x) woven += wicker(scenery->at(x, basketTop));
+    if (2 * woven >= right - left + 1) break;
+  }
+
+  const auto passenger = [&](int x, int y) {
+    return y > bandFoot && y < basketTop && x >= left && x <= right && white(scenery->at(x, y));
+  };
+  std::vector<Vec2> figure;
+  for (int y = bandFoot + 1; y < basketTop; ++y) {
+    for (int x = left; x <= right; ++x) {
+      if (passenger(x, y)) figure.push_back({x + 0.5, y + 0.5});
+    }
+  }
+  ASSERT_GT(figure.size(), 40u) << "no passenger between the band and the basket";
+  std::array<double, 3> own{}, seen{};
+  for (const Vec2 pixel : figure) {
+    const Bitmap::Pixel p = scenery->at(int(pixel.x), int(pixel.y));
+    own = {own[0] + p.r, own[1] + p.g, own[2] + p.b};
+  }
+  int shown = 0;
+  for (int y = std::max(0, bandFoot - 3); y <= std::min(scenery->height - 1, basketTop + 3); ++y) {
+    for (int x = std::max(0, left - 3); x <= std::min(scenery->width - 1, right + 3); ++x) {
+      const Bitmap::Pixel p = scenery->at(x, y);
+      if (passenger(x, y) || !(sky(p) || white(p)) || !near(figure, {x + 0.5, y + 0.5}, 3)) continue;
+      seen = {seen[0] + p.r, seen[1] + p.g, seen[2] + p.b};
+      ++shown;
+    }
+  }
+  ASSERT_GT(shown, 0);
+  double apart = 0;
+  for (int c = 0; c < 3; ++c) {
+    own[c] /= double(figure.size());
+    seen[c] /= shown;
+    apart += std::abs(own[c] - seen[c]);
+  }
+  EXPECT_GE(apart, 90) << "round the passenger's " << testing::PrintToString(own) << " is "
+                       << testing::PrintToString(seen);
 }
 
 }  // namespace
