@@ -7,6 +7,16 @@ namespace {
 // The picture's glow may pass under Play and the tiles; what is drawn more solidly than this must not.
 constexpr int solid = 180;
 
+// The home scene's backdrop as it was drawn, 768 x 1024 pixels.
+std::optional<Bitmap> backdropIn(Playtest& game) {
+  return Bitmap::decode(game.engine().media.path("Assets/Images/UI/home-bg.jpg"), 1024);
+}
+
+// The colours of the backdrop's sky, of its clouds and of the ropes and basket of its balloons.
+bool isSky(Bitmap::Pixel p) { return p.b > p.r + 20; }
+bool isCloud(Bitmap::Pixel p) { return std::min({p.r, p.g, p.b}) >= 210; }
+bool isRopeOrBasket(Bitmap::Pixel p) { return p.r > 180 && p.r - p.b > 70 && p.g > 130 && p.g < 200; }
+
 TEST(Home, NoSolidPartOfThePictureBehindPlayIsHiddenByPlayTheTilesOrTheScreenEdge) {
   for (const Vec2 pixels : screenShapesAndSquatSizes) {
     SCOPED_TRACE(testing::PrintToString(pixels));
@@ -41,7 +51,7 @@ TEST(Home, NoSolidPartOfThePictureBehindPlayIsHiddenByPlayTheTilesOrTheScreenEdg
 // round them, as thick as it is below the letter's foot, down to the sky.
 Rect nameInitialIn(Playtest& game) {
   const Rect backdrop = game.find("home-bg.jpg").bounds;
-  const std::optional<Bitmap> drawing = Bitmap::decode(game.engine().media.path("Assets/Images/UI/home-bg.jpg"), 1024);
+  const std::optional<Bitmap> drawing = backdropIn(game);
   EXPECT_TRUE(drawing);
   std::vector<Vec2> red;
   Vec2 foot;
@@ -52,10 +62,7 @@ Rect nameInitialIn(Playtest& game) {
     }
   }
   EXPECT_FALSE(red.empty());
-  const auto sky = [&](Vec2 at) {
-    const Bitmap::Pixel p = drawing->at(int(at.x), int(at.y));
-    return p.b > p.r + 20;
-  };
+  const auto sky = [&](Vec2 at) { return isSky(drawing->at(int(at.x), int(at.y))); };
   int rim = 0;
   while (!sky(foot + Vec2{0, rim + 1.0})) ++rim;
   EXPECT_GT(rim, 4);
@@ -147,10 +154,9 @@ std::vector<Vec2> pinkBalloonIn(const Bitmap& drawing) {
 
   const Rect dome = Rect::around(envelope);
   std::vector<Vec2> outline = envelope;
-  const auto ropeOrBasket = [](Bitmap::Pixel p) { return p.r > 180 && p.r - p.b > 70 && p.g > 130 && p.g < 200; };
   for (int y = int(dome.yMax); y < std::min(drawing.height, int(dome.yMax + dome.height() / 2)); ++y) {
     for (int x = int(dome.xMin); x <= int(dome.xMax); ++x) {
-      if (ropeOrBasket(drawing.at(x, y))) outline.push_back({x + 0.5, y + 0.5});
+      if (isRopeOrBasket(drawing.at(x, y))) outline.push_back({x + 0.5, y + 0.5});
     }
   }
   // With the pixels on its edges that its shapes only partly cover.
@@ -177,8 +183,7 @@ TEST(Home, NeitherThePictureBehindPlayNorPlayLiesOverTheBalloonInTheBackdrop) {
     const Sight picture = game.find("screen-1.png");
     const Rect play = game.find("btn-play.png").bounds;
     const Rect screen = game.app().screen.bounds();
-    const std::optional<Bitmap> scenery =
-        Bitmap::decode(game.engine().media.path("Assets/Images/UI/home-bg.jpg"), 1024);
+    const std::optional<Bitmap> scenery = backdropIn(game);
     const std::optional<Bitmap> drawing =
         Bitmap::decode(game.engine().media.path("Assets/Images/UI/screen-1.png"), screen.height());
     ASSERT_TRUE(scenery && drawing);
@@ -209,7 +214,7 @@ TEST(Home, NeitherThePictureBehindPlayNorPlayLiesOverTheBalloonInTheBackdrop) {
 // there is only sky and cloud.
 TEST(Home, TheBalloonInTheBackdropFloatsInOpenSkyClearOfTheGamesNameAndTheSun) {
   Playtest game;
-  const std::optional<Bitmap> scenery = Bitmap::decode(game.engine().media.path("Assets/Images/UI/home-bg.jpg"), 1024);
+  const std::optional<Bitmap> scenery = backdropIn(game);
   ASSERT_TRUE(scenery);
   const std::vector<Vec2> balloon = pinkBalloonIn(*scenery);
   ASSERT_FALSE(balloon.empty());
@@ -219,7 +224,7 @@ TEST(Home, TheBalloonInTheBackdropFloatsInOpenSkyClearOfTheGamesNameAndTheSun) {
   for (int y = int(around.yMin); y <= int(around.yMax); ++y) {
     for (int x = int(around.xMin); x <= int(around.xMax); ++x) {
       const Bitmap::Pixel p = scenery->at(x, y);
-      const bool skyOrCloud = p.b > p.r + 20 || std::min({p.r, p.g, p.b}) >= 210;
+      const bool skyOrCloud = isSky(p) || isCloud(p);
       if (!box.contains({x + 0.5, y + 0.5}) && !skyOrCloud) crowded.push_back({x + 0.5, y + 0.5});
     }
   }
@@ -259,7 +264,7 @@ std::vector<std::vector<Vec2>> birdsIn(const Bitmap& drawing) {
 // The birds are drawn over the balloon; they keep 4 px of sky or more from it.
 TEST(Home, EveryBirdInTheBackdropFliesClearOfTheBalloon) {
   Playtest game;
-  const std::optional<Bitmap> scenery = Bitmap::decode(game.engine().media.path("Assets/Images/UI/home-bg.jpg"), 1024);
+  const std::optional<Bitmap> scenery = backdropIn(game);
   ASSERT_TRUE(scenery);
   const std::vector<std::vector<Vec2>> birds = birdsIn(*scenery);
   EXPECT_GE(birds.size(), 6u);  // Two flocks of three.
@@ -284,15 +289,12 @@ TEST(Home, EveryBirdInTheBackdropFliesClearOfTheBalloon) {
 // and basket, is sky, far from its own white.
 TEST(Home, TheBalloonsPassengerInTheBackdropStandsAgainstTheSky) {
   Playtest game;
-  const std::optional<Bitmap> scenery = Bitmap::decode(game.engine().media.path("Assets/Images/UI/home-bg.jpg"), 1024);
+  const std::optional<Bitmap> scenery = backdropIn(game);
   ASSERT_TRUE(scenery);
   const std::vector<Vec2> balloon = pinkBalloonIn(*scenery);
   ASSERT_FALSE(balloon.empty());
   const Rect box = Rect::around(balloon);
   const auto yellow = [](Bitmap::Pixel p) { return p.r > 220 && p.g > 180 && p.b < 130; };
-  const auto wicker = [](Bitmap::Pixel p) { return p.r > 180 && p.r - p.b > 70 && p.g > 130 && p.g < 200; };
-  const auto white = [](Bitmap::Pixel p) { return std::min({p.r, p.g, p.b}) >= 210; };
-  const auto sky = [](Bitmap::Pixel p) { return p.b > p.r + 20; };
 
   // The band: the rows of the box that its yellow crosses for a sixth of the box's width.
   int left = scenery->width, right = -1, bandFoot = -1;
@@ -311,12 +313,12 @@ TEST(Home, TheBalloonsPassengerInTheBackdropStandsAgainstTheSky) {
   int basketTop = bandFoot + 1;
   for (; basketTop <= int(box.yMax); ++basketTop) {
     int woven = 0;
-    for (int x = left; x <= right; ++x) woven += wicker(scenery->at(x, basketTop));
+    for (int x = left; x <= right; ++x) woven += isRopeOrBasket(scenery->at(x, basketTop));
     if (2 * woven >= right - left + 1) break;
   }
 
   const auto passenger = [&](int x, int y) {
-    return y > bandFoot && y < basketTop && x >= left && x <= right && white(scenery->at(x, y));
+    return y > bandFoot && y < basketTop && x >= left && x <= right && isCloud(scenery->at(x, y));
   };
   std::vector<Vec2> figure;
   for (int y = bandFoot + 1; y < basketTop; ++y) {
@@ -334,7 +336,7 @@ TEST(Home, TheBalloonsPassengerInTheBackdropStandsAgainstTheSky) {
   for (int y = std::max(0, bandFoot - 3); y <= std::min(scenery->height - 1, basketTop + 3); ++y) {
     for (int x = std::max(0, left - 3); x <= std::min(scenery->width - 1, right + 3); ++x) {
       const Bitmap::Pixel p = scenery->at(x, y);
-      if (passenger(x, y) || !(sky(p) || white(p)) || !near(figure, {x + 0.5, y + 0.5}, 3)) continue;
+      if (passenger(x, y) || !(isSky(p) || isCloud(p)) || !near(figure, {x + 0.5, y + 0.5}, 3)) continue;
       seen = {seen[0] + p.r, seen[1] + p.g, seen[2] + p.b};
       ++shown;
     }
